@@ -1,0 +1,47 @@
+#pragma once
+// The one event loop of the program. Timers, socket events, window messages
+// and input all arrive through it. The host runs it on Qt's loop; tests use
+// VirtualLoop, whose clock moves only when the test (or a DoEvents wait)
+// moves it.
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+namespace kelmar {
+
+using TimerId = int;
+
+// Thrown by VirtualLoop::End so a test can observe that the program ended.
+struct ProgramEnded : std::runtime_error {
+  explicit ProgramEnded(int code) : std::runtime_error("program ended"), Code(code) {}
+  int Code;
+};
+
+class EventLoop {
+ public:
+  virtual ~EventLoop() = default;
+
+  // Milliseconds on a monotonic clock (wraps like a 32-bit tick count).
+  virtual std::uint32_t TickCount() = 0;
+  // Seconds on the same monotonic clock, with fractions.
+  virtual double Seconds() = 0;
+
+  // A repeating timer: fires every interval ms while enabled. Setting the
+  // interval or enabling it restarts the countdown. A handler is never
+  // re-entered by its own timer. An interval of 0 means "not running".
+  virtual TimerId CreateTimer(std::function<void()> onTimer) = 0;
+  virtual void SetTimer(TimerId id, std::uint32_t intervalMs, bool enabled) = 0;
+  virtual void DestroyTimer(TimerId id) = 0;
+
+  // Queue work to run from the loop (socket and window events use this).
+  virtual void Post(std::function<void()> work) = 0;
+
+  // Runs whatever is pending now, including due timers. Re-entrant.
+  virtual void DoEvents() = 0;
+  // Blocks for ms milliseconds and runs nothing.
+  virtual void Sleep(std::uint32_t ms) = 0;
+  // Ends the process at once.
+  [[noreturn]] virtual void End(int code = 0) = 0;
+};
+
+}  // namespace kelmar

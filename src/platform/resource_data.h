@@ -1,0 +1,17 @@
+#pragma once
+// The pictures built into the program (see cmake/Resources.cmake).
+#include <cstddef>
+#include <span>
+
+namespace kelmar {
+
+struct EmbeddedResource {
+  const char* Type;  // "GIF"
+  int Id;
+  const unsigned char* Data;
+  std::size_t Size;
+};
+
+std::span<const EmbeddedResource> EmbeddedResources();
+
+}  // namespace kelmar
