@@ -26,14 +26,18 @@ class EventLoop {
   // Seconds on the same monotonic clock, with fractions.
   virtual double Seconds() = 0;
 
-  // A repeating timer: fires every interval ms while enabled. Setting the
-  // interval or enabling it restarts the countdown. A handler is never
-  // re-entered by its own timer. An interval of 0 means "not running".
+  // A repeating timer: fires every interval ms while enabled. Every SetTimer
+  // that leaves it enabled restarts the countdown from now. A handler is
+  // never re-entered by its own timer: a turn that comes due while the
+  // handler still runs (inside a DoEvents) is skipped. An interval of 0 means
+  // "not running". SetTimer and DestroyTimer may be called from any handler,
+  // also the timer's own; unknown ids are ignored.
   virtual TimerId CreateTimer(std::function<void()> onTimer) = 0;
   virtual void SetTimer(TimerId id, std::uint32_t intervalMs, bool enabled) = 0;
   virtual void DestroyTimer(TimerId id) = 0;
 
-  // Queue work to run from the loop (socket and window events use this).
+  // Queue work to run from the loop, in the order posted (socket and window
+  // events use this).
   virtual void Post(std::function<void()> work) = 0;
 
   // Runs whatever is pending now, including due timers. Re-entrant.

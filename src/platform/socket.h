@@ -15,6 +15,15 @@ enum SocketState : int {
   kSockError = 9,
 };
 
+// The numbers OnError reports, as the classic socket control numbered them.
+enum SocketError : int {
+  kSockErrBadAddress = 10049,  // no usable remote host or port
+  kSockErrNetwork = 10050,     // any other failure of the network
+  kSockErrTimedOut = 10060,
+  kSockErrRefused = 10061,
+  kSockErrHostNotFound = 11001,
+};
+
 class Socket {
  public:
   virtual ~Socket() = default;
@@ -22,17 +31,24 @@ class Socket {
   std::string RemoteHost;
   int RemotePort = 0;
 
+  // kSockConnected only while the link is up: a peer that closes makes it
+  // kSockClosed before OnClose is raised, a failure kSockError.
   virtual int State() const = 0;
   // Connects to RemoteHost:RemotePort. A refused or unreachable peer ends in
-  // kSockError (never waits for ever).
+  // kSockError (never waits for ever). A connection still open is dropped
+  // first.
   virtual void Connect() = 0;
+  // Idempotent, and safe from inside the socket's own event handlers. Bytes
+  // already handed to SendData still go out; no event of the old connection
+  // is raised after it.
   virtual void Close() = 0;
   // Queues bytes for sending; false when the socket is not connected or the
   // write failed. Never raises a signal.
   virtual bool SendData(const std::uint8_t* data, std::size_t size) = 0;
   bool SendData(const std::vector<std::uint8_t>& bytes) { return SendData(bytes.data(), bytes.size()); }
   // Moves all waiting received bytes into out (replacing its content) and
-  // returns their count.
+  // returns their count. Bytes that arrived before the peer closed stay
+  // readable until Close or Connect.
   virtual std::size_t GetData(std::vector<std::uint8_t>& out) = 0;
   virtual std::size_t BytesReceived() const = 0;
 
