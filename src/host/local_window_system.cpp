@@ -1,0 +1,282 @@
+#include "host/local_window_system.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/peer_credentials.h"
+#include "host/runtime_folder.h"
+#include "platform/window_endpoint_wire.h"
+
+namespace kelmar {
+namespace {
+
+// One window of this process. The listening socket is our own rather than a
+// QLocalServer's: SendMessage accepts on it directly while it waits, and a
+// QLocalServer whose notifier fires afterwards for the connection already
+// taken blocks in accept or closes itself.
+struct Listener {
+  std::string Caption;
+  std::string Path;
+  WindowMessageHandler Handler;
+  int Fd = -1;
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  QSocketNotifier* Notifier = nullptr;
+
+  bool IsOpen() const { return Fd >= 0; }
+
+  void Close() {
+    Handler = nullptr;
+    if (Notifier) {
+      // Possibly inside its own activation, so not deleted right here.
+      Notifier->setEnabled(false);
+      Notifier->deleteLater();
+      Notifier = nullptr;
+    }
+    if (Fd < 0) return;
+    // Leave alone a socket file that a newer window has put in our place.
+    struct stat info {};
+    if (::lstat(Path.c_str(), &info) == 0 && info.st_dev == Device && info.st_ino == Inode) {
+      ::unlink(Path.c_str());
+    }
+    ::close(Fd);
+    Fd = -1;
+  }
+
+  ~Listener() { Close(); }
+};
+
+// Connections taken per wake-up, so a flood cannot hold the loop.
+constexpr int kAcceptBurst = 32;
+
+// Every window of this process, whichever LocalWindowSystem made it.
+std::vector<std::weak_ptr<Listener>>& OpenListeners() {
+  static std::vector<std::weak_ptr<Listener>> listeners;
+  return listeners;
+}
+
+int RemainingMs(const QDeadlineTimer& deadline) {
+  return static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
+}
+
+std::string PathOf(const std::string& caption) {
+  return WindowEndpointPath(WindowEndpointFolderPath(), caption);
+}
+
+struct Connection {
+  std::unique_ptr<QLocalSocket> Socket;
+  PeerCredentials Peer;
+};
+
+// A connection to the window's endpoint, only when it is our own user's.
+std::optional<Connection> ConnectTo(const std::string& path, const QDeadlineTimer& deadline) {
+  auto socket = std::make_unique<QLocalSocket>();
+  socket->connectToServer(QString::fromStdString(path));
+  if (!socket->waitForConnected(RemainingMs(deadline))) return std::nullopt;
+  std::optional<PeerCredentials> peer = SameUserPeer(static_cast<int>(socket->socketDescriptor()));
+  if (!peer) return std::nullopt;
+  return Connection{std::move(socket), *peer};
+}
+
+bool WriteAll(QLocalSocket& socket, std::span<const std::uint8_t> bytes, const QDeadlineTimer& deadline) {
+  auto size = static_cast<qint64>(bytes.size());
+  if (socket.write(reinterpret_cast<const char*>(bytes.data()), size) != size) return false;
+  while (socket.bytesToWrite() > 0) {
+    if (!socket.waitForBytesWritten(RemainingMs(deadline))) return false;
+  }
+  return true;
+}
+
+bool ReadExactly(QLocalSocket& socket, std::span<std::uint8_t> out, const QDeadlineTimer& deadline) {
+  auto size = static_cast<qint64>(out.size());
+  while (socket.bytesAvailable() < size) {
+    if (socket.state() != QLocalSocket::ConnectedState || deadline.hasExpired()) return false;
+    socket.waitForReadyRead(RemainingMs(deadline));
+  }
+  return socket.read(reinterpret_cast<char*>(out.data()), size) == size;
+}
+
+void DeliverPostedLater(std::weak_ptr<Listener> weak, WindowMessage message) {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [weak = std::move(weak), message] {
+        std::shared_ptr<Listener> listener = weak.lock();
+        if (!listener || !listener->Handler) return;
+        WindowMessageHandler handler = listener->Handler;  // it may close its own window
+        handler(message);
+      },
+      Qt::QueuedConnection);
+}
+
+// Inside SendMessage a posted message waits for the event loop, as posted
+// messages do; otherwise it is handled in arrival order with the rest.
+void ServeConnection(const std::shared_ptr<Listener>& listener, int fd, bool insideSend) {
+  std::optional<PeerCredentials> peer = SameUserPeer(fd);
+  if (!peer) {
+    ::close(fd);
+    return;
+  }
+  QLocalSocket socket;
+  if (!socket.setSocketDescriptor(fd)) {
+    ::close(fd);
+    return;
+  }
+  std::array<std::uint8_t, kWindowMessageSize> bytes{};
+  if (!ReadExactly(socket, bytes, QDeadlineTimer(kWindowAnswerTimeoutMs))) return;
+  std::optional<WindowMessage> message = DecodeWindowMessage(bytes);
+  if (!message) return;
+  message->SenderPid = peer->Pid;
+
+  bool posted = message->Kind == WindowMessageKind::Posted;
+  if (posted && insideSend) {
+    DeliverPostedLater(listener, *message);
+    return;
+  }
+  if (posted) socket.close();                        // its sender waits for nothing
+  WindowMessageHandler handler = listener->Handler;  // it may close its own window
+  if (!handler) return;
+  std::int32_t answer = handler(*message);
+  if (!posted) WriteAll(socket, EncodeWindowAnswer(answer), QDeadlineTimer(kWindowAnswerTimeoutMs));
+}
+
+void AcceptWaiting(const std::shared_ptr<Listener>& listener, bool insideSend) {
+  for (int i = 0; i < kAcceptBurst && listener->IsOpen(); ++i) {
+    int fd = ::accept4(listener->Fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;
+    }
+    ServeConnection(listener, fd, insideSend);
+  }
+}
+
+// Waits for the answer to a sent message and, meanwhile, serves messages
+// sent to this process's own windows (their senders may be waiting on us).
+std::optional<std::int32_t> AwaitAnswer(QLocalSocket& socket, const QDeadlineTimer& deadline) {
+  std::array<std::uint8_t, kWindowAnswerSize> answer{};
+  while (socket.bytesAvailable() < static_cast<qint64>(answer.size())) {
+    if (socket.state() != QLocalSocket::ConnectedState) return std::nullopt;
+    if (deadline.hasExpired()) {
+      // Our own handlers may have kept us past the deadline with the answer waiting.
+      socket.waitForReadyRead(0);
+      if (socket.bytesAvailable() >= static_cast<qint64>(answer.size())) break;
+      return std::nullopt;
+    }
+    std::vector<pollfd> fds{{static_cast<int>(socket.socketDescriptor()), POLLIN, 0}};
+    std::vector<std::shared_ptr<Listener>> open;
+    for (const std::weak_ptr<Listener>& weak : OpenListeners()) {
+      std::shared_ptr<Listener> listener = weak.lock();
+      if (!listener || !listener->IsOpen()) continue;
+      fds.push_back({listener->Fd, POLLIN, 0});
+      open.push_back(std::move(listener));
+    }
+    if (::poll(fds.data(), fds.size(), RemainingMs(deadline)) < 0 && errno != EINTR) return std::nullopt;
+    if (fds[0].revents != 0) socket.waitForReadyRead(0);
+    for (std::size_t i = 0; i < open.size(); ++i) {
+      if (fds[i + 1].revents != 0) AcceptWaiting(open[i], true);
+    }
+  }
+  socket.read(reinterpret_cast<char*>(answer.data()), static_cast<qint64>(answer.size()));
+  return DecodeWindowAnswer(answer);
+}
+
+class LocalWindowEndpoint : public WindowEndpoint {
+ public:
+  explicit LocalWindowEndpoint(std::shared_ptr<Listener> listener) : listener_(std::move(listener)) {}
+  ~LocalWindowEndpoint() override { listener_->Close(); }
+  const std::string& Caption() const override { return listener_->Caption; }
+
+ private:
+  std::shared_ptr<Listener> listener_;
+};
+
+}  // namespace
+
+bool LocalWindowSystem::FindWindow(const std::string& caption) {
+  return ConnectTo(PathOf(caption), QDeadlineTimer(kWindowAnswerTimeoutMs)).has_value();
+}
+
+bool LocalWindowSystem::PostMessage(const std::string& caption, std::uint32_t msg, std::uint32_t wParam,
+                                    std::uint32_t lParam) {
+  QDeadlineTimer deadline(kWindowAnswerTimeoutMs);
+  std::optional<Connection> connection = ConnectTo(PathOf(caption), deadline);
+  if (!connection) return false;
+  WindowMessage message{WindowMessageKind::Posted, msg, wParam, lParam, 0};
+  return WriteAll(*connection->Socket, EncodeWindowMessage(message), deadline);
+}
+
+std::optional<std::int32_t> LocalWindowSystem::SendMessage(const std::string& caption, std::uint32_t msg,
+                                                           std::uint32_t wParam, std::uint32_t lParam) {
+  QDeadlineTimer deadline(kWindowAnswerTimeoutMs);
+  std::optional<Connection> connection = ConnectTo(PathOf(caption), deadline);
+  if (!connection) return std::nullopt;
+  WindowMessage message{WindowMessageKind::Sent, msg, wParam, lParam, 0};
+  if (!WriteAll(*connection->Socket, EncodeWindowMessage(message), deadline)) return std::nullopt;
+  return AwaitAnswer(*connection->Socket, deadline);
+}
+
+std::unique_ptr<WindowEndpoint> LocalWindowSystem::Listen(const std::string& caption,
+                                                          WindowMessageHandler handler) {
+  std::optional<std::string> folder = PrepareWindowEndpointFolder();
+  if (!folder) return nullptr;
+  std::string path = WindowEndpointPath(*folder, caption);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof(address.sun_path)) return nullptr;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+
+  if (ConnectTo(path, QDeadlineTimer(kWindowAnswerTimeoutMs))) return nullptr;  // a live window has it
+  ::unlink(path.c_str());                                                       // nobody answers on it
+
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return nullptr;
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  auto listener = std::make_shared<Listener>();
+  listener->Caption = caption;
+  listener->Path = path;
+  listener->Fd = fd;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+    ::unlink(path.c_str());
+    return nullptr;  // the listener closes the socket
+  }
+  listener->Device = info.st_dev;
+  listener->Inode = info.st_ino;
+  listener->Handler = std::move(handler);
+  listener->Notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+  QObject::connect(listener->Notifier, &QSocketNotifier::activated,
+                   [weak = std::weak_ptr<Listener>(listener)] {
+                     if (std::shared_ptr<Listener> l = weak.lock()) AcceptWaiting(l, false);
+                   });
+
+  std::vector<std::weak_ptr<Listener>>& open = OpenListeners();
+  std::erase_if(open, [](const std::weak_ptr<Listener>& weak) { return weak.expired(); });
+  open.push_back(listener);
+  return std::make_unique<LocalWindowEndpoint>(std::move(listener));
+}
+
+std::optional<int> LocalWindowSystem::OwnerPid(const std::string& caption) {
+  std::optional<Connection> connection = ConnectTo(PathOf(caption), QDeadlineTimer(kWindowAnswerTimeoutMs));
+  if (!connection) return std::nullopt;
+  return connection->Peer.Pid;
+}
+
+}  // namespace kelmar
