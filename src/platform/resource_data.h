@@ -6,7 +6,7 @@
 namespace kelmar {
 
 struct EmbeddedResource {
-  const char* Type;  // "GIF"
+  const char* Type;  // "GIF" (loaded by id) or "FORM" (held by a window design)
   int Id;
   const unsigned char* Data;
   std::size_t Size;

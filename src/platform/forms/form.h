@@ -1,0 +1,121 @@
+#pragma once
+// A form: one top-level window with its controls. A form class of the
+// program derives from Form, holds its controls as members and sets its
+// event slots in its constructor; the Forms registry creates it on first use.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/colour.h"
+#include "platform/forms/container.h"
+#include "platform/forms/notifying.h"
+#include "platform/forms/picture_slot.h"
+#include "platform/forms/region.h"
+
+namespace kelmar {
+
+class Control;
+class EventLoop;
+class Forms;
+class TimerControl;
+
+class Form : public Container {
+ public:
+  Form();
+  ~Form() override;
+
+  std::string Name;
+  std::string Caption;
+  std::string Tag;
+  // Screen position and outer size, in twips.
+  double Left = 0;
+  double Top = 0;
+  double Width = 4800;
+  double Height = 3600;
+  // The inner size in the form's own units (ScaleMode).
+  double ScaleWidth() const { return Width / kTwipsPerPixel * UnitsPerPixel(); }
+  double ScaleHeight() const { return Height / kTwipsPerPixel * UnitsPerPixel(); }
+
+  // Assigning true shows the form, false hides it (as Show and Hide do).
+  Notifying<bool> Visible;
+  // 0 normal, 1 minimized, 2 maximized; a change raises Resize.
+  Notifying<int> WindowState;
+  // Every assignment is passed to the window, so true then false at once
+  // brings the window to the front.
+  Notifying<bool> TopMost;
+  bool KeyPreview = false;
+  int Alpha = 255;         // whole-window opacity, 255 opaque
+  WindowRegionPtr Region;  // nullptr: the whole window
+
+  PictureSlot Picture;  // the background picture; assigning one clears what was painted
+  PicturePtr Icon;
+  Colour BackColor = kButtonFace;
+  Colour ForeColor = kBlack;
+  std::string FontName = kDefaultFontName;
+  double FontSize = kDefaultFontSize;
+  bool FontBold = false;
+
+  std::function<void()> Load;
+  std::function<void(int& cancel)> Unload;  // a non-zero cancel keeps the form loaded
+  std::function<void()> Activate;
+  std::function<void()> Resize;
+  std::function<void()> Click;
+  std::function<void()> DblClick;
+  std::function<void(int button, int shift, double x, double y)> MouseDown;
+  std::function<void(int button, int shift, double x, double y)> MouseMove;
+  std::function<void(int button, int shift, double x, double y)> MouseUp;
+  std::function<void(int& keyCode, int shift)> KeyDown;
+  std::function<void(int& keyCode, int shift)> KeyUp;
+  std::function<void(int& keyAscii)> KeyPress;
+
+  void Show();
+  void Hide();
+  // 0 brings the window in front of the program's other windows, 1 behind.
+  void ZOrder(int position = kBringToFront);
+  // Lets the user drag the window with the mouse button that is down now, as
+  // a press on a title bar does.
+  void BeginSystemMove();
+
+  Control* ActiveControl() const { return focused_; }
+  // Every control of the form, in whatever container, in creation order.
+  const std::vector<Control*>& AllControls() const { return controls_; }
+
+  // The registry that loaded the form; nullptr for a form made outside it.
+  Forms* Owner() const { return owner_; }
+  EventLoop* Loop() const;
+  // True once the registry has unloaded the form: this object is a leftover.
+  bool Unloaded() const { return unloaded_; }
+
+  // Counts the changes made through methods (controls added or removed,
+  // z-order, pictures, painting, showing); plain fields change it not.
+  std::uint64_t Revision() const { return revision_; }
+  void Touch() { ++revision_; }
+
+  Form* OwnerForm() override { return this; }
+
+ private:
+  friend class Control;
+  friend class Forms;
+  friend class TimerControl;
+
+  void Register(Control& control);
+  void Unregister(Control& control);
+  void Focus(Control* control);
+  void Register(TimerControl& timer);
+  void Unregister(TimerControl& timer);
+  void AttachTo(Forms& owner);
+  void Detach();
+  void VisibleWritten(bool wasVisible);
+  void WindowStateWritten(int oldState);
+
+  Forms* owner_ = nullptr;
+  bool unloaded_ = false;
+  bool unloading_ = false;
+  Control* focused_ = nullptr;
+  std::vector<Control*> controls_;
+  std::vector<TimerControl*> timers_;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace kelmar
