@@ -4,7 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "platform/forms/list_box.h"
 #include "shared/numeric.h"
+#include "shared/text.h"
 
 namespace kelmar {
 
@@ -33,6 +35,10 @@ bool FileExists(std::string_view path, std::string_view name) {
   const fs::file_status status = fs::status(file, error);
   if (error || !fs::exists(status) || fs::is_directory(status)) return false;
   return !name.empty() && file.filename().string() == name;
+}
+
+void AddWrappedText(ListBox& list, std::string_view text, int width) {
+  for (std::string& line : WrapText(text, width)) list.AddItem(std::move(line));
 }
 
 }  // namespace kelmar

@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/forms/list_box.h"
+
 namespace kelmar {
 namespace {
 
@@ -101,6 +103,28 @@ TEST(FileExists, ComparesTheExactFileName) {
     EXPECT_EQ(FileExists(c.path.string(), c.name), c.exists);
   }
   fs::remove_all(folder);
+}
+
+TEST(AddWrappedText, AddsOneSpacePrefixedItemPerWrappedLine) {
+  struct Case {
+    const char* text;
+    int width;
+    std::vector<std::string> items;
+  };
+  const Case cases[] = {
+      {"abcdefghij", 4, {" abcd", " efgh", " ij"}},
+      {"", 4, {}},
+      {"\0abc", 4, {}},
+      // A double-byte character may step one column over the width.
+      {"abc中d", 4, {" abc中", " d"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ListBox list;
+    AddWrappedText(list, std::string_view(c.text, c.text[0] == '\0' ? 4 : std::char_traits<char>::length(c.text)), c.width);
+    ASSERT_EQ(list.ListCount(), static_cast<int>(c.items.size()));
+    for (int i = 0; i < list.ListCount(); ++i) EXPECT_EQ(list.List(i), c.items[i]);
+  }
 }
 
 }  // namespace
