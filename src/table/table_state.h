@@ -1,0 +1,64 @@
+#pragma once
+// The table's flags that the layout resets and the toolbar, the play bar,
+// the result board and the seat messages read and write afterwards.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kelmar {
+
+struct TableState {
+  // A play-bar button shows its hover picture.
+  std::array<bool, 6> PlayBarHover{};
+  // A toolbar button is in use; element 2 locks the ready button.
+  std::array<bool, 9> ToolbarState{};
+  // A toolbar button shows its hover picture.
+  std::array<bool, 9> ToolbarHover{};
+  // Each relative seat's wealth multiple, 0 for none.
+  std::array<std::int32_t, 6> SeatWealthMultiple{};
+  // The props plug-in's end-of-round show: 0 idle, 1 the last result row is
+  // held for it, 2 the board has been shown after it.
+  std::int16_t PropShowPhase = 0;
+  // The table was closed during that show; close the plug-in once the board
+  // is drawn.
+  bool CloseAfterPropShow = false;
+
+  // --- Start-up, the shuffle screen and sound (kept by the client's start-up) --
+  // The title bar's hover marker.
+  bool ChromeHover = false;
+  // The table is closed: the ready button returns to the lobby.
+  bool ReturnToLobby = false;
+  // Until the ready button is first pressed it shows its Start pictures.
+  bool StartPending = true;
+  std::int16_t HandsPlayed = 0;
+  bool WebPanel1Failed = false;
+  bool WebPanel2Failed = false;
+  bool Word1Hover = false;
+  bool Word2Hover = false;
+  bool AltTableBackground = false;
+  bool SeatShuffleRoom = false;
+  bool ShufflePending = false;
+  bool ShuffleShown = false;
+  std::int16_t ShuffleStep = 0;
+  std::array<std::string, 6> ShuffleCaptions{};
+  std::string ShufflePageUrl;
+  // Result rows of the current hand taken by the result board.
+  std::int16_t ResultRowCount = 0;
+  std::array<double, 6> SeatHandScore{};
+  std::array<double, 6> SeatTotalScore{};
+  // The sound switches: MusicOn the background sound, SoundOn the card
+  // sounds, SoundReady the other sounds and the device's health.
+  bool MusicOn = true;
+  bool SoundOn = true;
+  bool SoundReady = true;
+  std::array<std::string, 101> SoundFiles{};
+  std::string SoundPath;
+  // The one sound-file buffer: what it holds and how it plays.
+  std::string SoundFileLoaded;
+  bool SoundFileLooped = false;
+  bool SoundFilePlaying = false;
+  std::int32_t SoundFileVolume = 0;  // hundredths of a decibel, 0 full
+  // --- end of the start-up block ----------------------------------------------
+};
+
+}  // namespace kelmar
