@@ -1,0 +1,86 @@
+#include "table-server/script_command.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace kelmar {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+bool ReadCount(std::string_view text, std::size_t limit, std::size_t& out) {
+  text = Trim(text);
+  std::size_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value == 0 || value > limit) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+std::optional<ScriptCommand> ParseScriptCommand(std::string_view line, std::string& error) {
+  error.clear();
+  line = Trim(line);
+  if (line.empty() || line.front() == '#') return std::nullopt;
+  const std::size_t space = line.find_first_of(" \t");
+  const std::string_view word = line.substr(0, space);
+  const std::string_view rest =
+      space == std::string_view::npos ? std::string_view() : Trim(line.substr(space));
+
+  ScriptCommand command;
+  struct Counted {
+    std::string_view Word;
+    ScriptAction Action;
+    std::size_t Limit;
+  };
+  static constexpr Counted kCounted[] = {
+      {"split", ScriptAction::Split, 271},
+      {"burst", ScriptAction::Burst, 128},
+      {"garbage", ScriptAction::Garbage, 65536},
+  };
+  for (const Counted& counted : kCounted) {
+    if (word != counted.Word) continue;
+    command.Action = counted.Action;
+    if (!ReadCount(rest, counted.Limit, command.Number)) {
+      error = std::string(word) + " needs a number from 1 to " + std::to_string(counted.Limit);
+      return std::nullopt;
+    }
+    return command;
+  }
+
+  struct Plain {
+    std::string_view Word;
+    ScriptAction Action;
+  };
+  static constexpr Plain kPlain[] = {
+      {"drop", ScriptAction::Drop},
+      {"accept-reconnect", ScriptAction::AcceptReconnect},
+      {"refuse-reconnect", ScriptAction::RefuseReconnect},
+      {"quit", ScriptAction::Quit},
+  };
+  for (const Plain& plain : kPlain) {
+    if (word != plain.Word) continue;
+    if (!rest.empty()) {
+      error = std::string(word) + " takes no argument";
+      return std::nullopt;
+    }
+    command.Action = plain.Action;
+    return command;
+  }
+
+  if (word == "close-table") {
+    command.Action = ScriptAction::CloseTable;
+    command.Text = rest.empty() ? std::string("牌桌已关闭") : std::string(rest);
+    return command;
+  }
+  error = "unknown command " + std::string(word);
+  return std::nullopt;
+}
+
+}  // namespace kelmar

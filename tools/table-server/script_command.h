@@ -1,0 +1,30 @@
+#pragma once
+// One line of the command channel on stdin.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelmar {
+
+enum class ScriptAction : std::uint8_t {
+  Drop,             // close the client's link
+  AcceptReconnect,  // answer reconnect requests with yes (the default)
+  RefuseReconnect,  // ... with no
+  Split,            // Number: piece size of the next message
+  Burst,            // Number: messages to join into one write
+  Garbage,          // Number: bytes that are no message
+  CloseTable,       // Text: the reason shown to the user
+  Quit,
+};
+
+struct ScriptCommand {
+  ScriptAction Action = ScriptAction::Quit;
+  std::size_t Number = 0;
+  std::string Text;
+};
+
+// Blank lines and lines starting with "#" give nothing and no error.
+std::optional<ScriptCommand> ParseScriptCommand(std::string_view line, std::string& error);
+
+}  // namespace kelmar

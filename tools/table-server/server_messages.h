@@ -1,0 +1,52 @@
+#pragma once
+// The messages the server sends, each laid out byte for byte as the client
+// reads it. Every other byte is 0; the server token is stamped on by the
+// caller.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "shared/net_message.h"
+#include "table-server/round_score.h"
+#include "table-server/seat_profiles.h"
+
+namespace kelmar {
+
+inline constexpr std::uint8_t kLoginAccepted = 1;
+inline constexpr std::uint8_t kLoginNotVerified = 0;
+
+inline constexpr std::uint8_t kReconnectAccepted = 1;
+inline constexpr std::uint8_t kReconnectRefused = 2;
+
+// turnSeconds in byte 11, the timeout limit + 1 in byte 10, the advert page
+// address (up to 100 single-byte characters) from byte 16.
+NetMessage LoginReplyMessage(std::uint8_t result, int turnSeconds, int timeoutLimit, std::string_view adUrl);
+
+// Describes the seat seatBit to the client whose own seat is ownSeatBit.
+// Props are switched off for the client (byte 255) and there is no wealth
+// multiple.
+NetMessage PlayerInfoMessage(const SeatProfile& profile, std::uint8_t ownSeatBit, std::uint8_t seatBit,
+                             bool ready);
+
+// Start information for the coming hand: no seat shuffle, no wealth
+// multiple; roundFinished tells the client that leaving now costs nothing.
+NetMessage TableStartInfoMessage(bool roundFinished);
+
+NetMessage PlayerReadyMessage(std::string_view account);
+
+NetMessage DealMessage(std::uint8_t ownSeatBit, const std::vector<CardValue>& hand, std::int32_t gameNumber);
+
+// cards empty = the actor passed. seconds is the countdown of the turn now
+// beginning.
+NetMessage TurnMessage(std::uint8_t actorBit, std::uint8_t nextBit, int trickState, int playType,
+                       const std::vector<CardValue>& cards, int seconds);
+
+NetMessage HandResultRowMessage(std::uint8_t seatBit, std::uint32_t baseStake, int level,
+                                const SeatResult& result);
+
+// The reason text, UTF-8, goes out as GBK in bytes 16..215.
+NetMessage TableClosedMessage(std::string_view reason);
+
+NetMessage ReconnectReplyMessage(std::uint8_t result);
+
+}  // namespace kelmar
