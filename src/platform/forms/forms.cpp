@@ -15,6 +15,8 @@ Forms::~Forms() {
   while (!entries_.empty()) {
     std::unique_ptr<Form> form = std::move(entries_.back().Instance);
     entries_.pop_back();
+    // The host lets go of the window as at an unload.
+    if (host_) host_->FormUnloaded(*form);
     form->Detach();
   }
   unloaded_.clear();

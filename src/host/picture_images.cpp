@@ -1,0 +1,38 @@
+#include "host/picture_images.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace kelmar {
+
+QImage ToQImage(const Picture& picture) {
+  if (picture.Width <= 0 || picture.Height <= 0 ||
+      picture.Pixels.size() < static_cast<std::size_t>(picture.Width) * picture.Height)
+    return {};
+  const bool opaque = std::all_of(picture.Pixels.begin(), picture.Pixels.end(),
+                                  [](std::uint32_t argb) { return (argb >> 24) == 0xFF; });
+  // The pixels are 0xAARRGGBB words, which is the layout of Format_ARGB32.
+  const QImage view(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width, picture.Height,
+                    picture.Width * 4, QImage::Format_ARGB32);
+  return view.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+}
+
+const QImage& PictureImage(const PicturePtr& picture) {
+  struct Entry {
+    std::weak_ptr<const Picture> Source;
+    QImage Image;
+  };
+  static std::unordered_map<const Picture*, Entry> cache;
+  static const QImage none;
+  if (!picture) return none;
+
+  auto it = cache.find(picture.get());
+  if (it != cache.end() && it->second.Source.lock() == picture) return it->second.Image;
+  if (cache.size() > 256) std::erase_if(cache, [](const auto& e) { return e.second.Source.expired(); });
+  Entry& entry = cache[picture.get()];
+  entry.Source = picture;
+  entry.Image = ToQImage(*picture);
+  return entry.Image;
+}
+
+}  // namespace kelmar

@@ -1,0 +1,16 @@
+#pragma once
+// The forms' pictures as Qt images, converted once per picture.
+#include <QImage>
+
+#include "platform/forms/picture.h"
+
+namespace kelmar {
+
+// A picture with no transparent pixel becomes an opaque image, so that it
+// is copied rather than blended.
+QImage ToQImage(const Picture& picture);
+
+// The converted image of a picture, kept while the picture lives.
+const QImage& PictureImage(const PicturePtr& picture);
+
+}  // namespace kelmar

@@ -1,0 +1,103 @@
+#include "host/qt_forms_host.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <vector>
+
+#include "host/form_window.h"
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
+
+namespace kelmar {
+
+QtFormsHost::QtFormsHost() {
+  // Everything a handler changed shows once the loop has nothing left to do.
+  if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+    idle_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { Sync(); });
+  }
+}
+
+QtFormsHost::~QtFormsHost() {
+  QObject::disconnect(idle_);
+  for (auto& [form, window] : windows_) delete window.data();
+}
+
+FormWindow* QtFormsHost::Find(const Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second.data();
+}
+
+FormWindow& QtFormsHost::Ensure(Form& form) {
+  if (FormWindow* window = Find(form)) return *window;
+  auto* window = new FormWindow(form, *this);
+  windows_[&form] = window;
+  return *window;
+}
+
+void QtFormsHost::FormShown(Form& form) { Ensure(form).ShowForm(); }
+
+void QtFormsHost::FormHidden(Form& form) {
+  if (FormWindow* window = Find(form)) window->HideForm();
+}
+
+void QtFormsHost::FormUnloaded(Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  if (FormWindow* window = it->second.data()) window->Detach();
+  windows_.erase(it);
+}
+
+void QtFormsHost::WindowStateChanged(Form& form) {
+  if (FormWindow* window = Find(form)) window->ApplyWindowState();
+}
+
+void QtFormsHost::TopMostWritten(Form& form) {
+  if (FormWindow* window = Find(form)) window->ApplyTopMost();
+}
+
+void QtFormsHost::FormZOrder(Form& form, int position) {
+  FormWindow* window = Find(form);
+  if (!window) return;
+  if (position == kSendToBack) {
+    window->lower();
+  } else {
+    window->raise();
+  }
+}
+
+void QtFormsHost::SystemMove(Form& form) {
+  if (FormWindow* window = Find(form)) window->BeginSystemMove();
+}
+
+void QtFormsHost::FocusChanged(Form& form, Control* control) {
+  FormWindow* window = Find(form);
+  if (!window) return;
+  // The control may be new since the last sync and have no widget yet.
+  window->Sync();
+  window->FocusControl(control);
+}
+
+// Pages are shown by the web host; until then a web panel stays blank.
+void QtFormsHost::Navigate(WebBrowser&, const std::string&) {}
+
+void QtFormsHost::Sync() {
+  if (syncing_) return;
+  syncing_ = true;
+  std::vector<QPointer<FormWindow>> windows;
+  windows.reserve(windows_.size());
+  for (const auto& [form, window] : windows_) windows.push_back(window);
+  for (const QPointer<FormWindow>& window : windows) {
+    if (window) window->Sync();
+  }
+  syncing_ = false;
+}
+
+QWidget* QtFormsHost::WindowOf(const Form& form) const { return Find(form); }
+
+QWidget* QtFormsHost::WidgetOf(const Control& control) const {
+  const Form* form = control.ParentForm();
+  FormWindow* window = form ? Find(*form) : nullptr;
+  return window ? window->WidgetOf(&control) : nullptr;
+}
+
+}  // namespace kelmar
