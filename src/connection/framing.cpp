@@ -1,0 +1,53 @@
+#include "connection/framing.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "client/client.h"
+#include "connection/lobby_link.h"
+#include "connection/proxy.h"
+#include "platform/event_loop.h"
+#include "platform/socket.h"
+
+namespace kelmar {
+
+void ResetRingBuffers(Client& client) {
+  ConnectionState& c = client.Connection;
+  c.RecvRing.Reset();
+  c.SendRing.Reset();
+  c.HeldLeftMessages.clear();
+}
+
+void Winsock1_DataArrival(Client& client, std::size_t /*bytesTotal*/) {
+  ConnectionState& c = client.Connection;
+  // What the socket holds now, which is what the event announced or more.
+  std::vector<std::uint8_t> bytes;
+  client.Winsock1.GetData(bytes);
+  if (bytes.empty()) return;
+  if (c.ProxyDone) {
+    for (std::uint8_t byte : bytes) {
+      // A ring that cannot take the byte is full: the stream can no longer
+      // be cut into messages.
+      if (!c.RecvRing.Put(byte)) {
+        RestoreLobbyWindow(client);
+        client.Loop.End();
+      }
+    }
+    c.Timers[kReceiveTask] = SoftTimer{true, 0};
+    return;
+  }
+  for (std::uint8_t byte : bytes) {
+    if (!c.ProxyBuffer.Put(byte)) {
+      RestoreLobbyWindow(client);
+      client.Loop.End();
+    }
+  }
+  HandleProxyReply(client);
+}
+
+void Winsock1_Close(Client& client) {
+  // The link check notices the loss.
+  client.Winsock1.Close();
+}
+
+}  // namespace kelmar

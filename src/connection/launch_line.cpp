@@ -1,0 +1,174 @@
+#include "connection/launch_line.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "client/client.h"
+#include "client/main_form.h"
+#include "shared/numeric.h"
+#include "shared/text.h"
+
+namespace kelmar {
+
+namespace {
+
+constexpr char kFieldEnd = '$';
+constexpr int kLocationField = 5;
+constexpr std::size_t kMaxProxyCredentialBytes = 255;
+constexpr std::size_t kLongLocationChars = 10;
+constexpr double kSmallScreenLocationFont = 10;
+constexpr double kLongLocationFontStep = 2;
+
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+bool IsSpace(char ch) { return ch == ' ' || ch == '\t'; }
+
+enum Field : int {
+  kLoginName = 0,
+  kLoginTicket,
+  kServerHost,
+  kServerPort,
+  kLocationText,
+  kProxyType,
+  kProxyHost,
+  kProxyPort,
+  kProxyUser,
+  kProxyPassword,
+  kAltLobbyMode,
+  kLobbyCaption,
+  kWindowCaption,
+  kPropsAllowed,
+  kPluginInitCode,
+};
+
+bool IsNumericField(int index) {
+  return index == kServerPort || index == kProxyType || index == kProxyPort || index == kPropsAllowed ||
+         index == kPluginInitCode;
+}
+
+// Whether start-up can take the field's text as the field's value.
+bool FieldIsValid(int index, const std::string& text) {
+  if (IsNumericField(index)) return ToInteger16(text).has_value();
+  if (index == kProxyUser || index == kProxyPassword) return AnsiByteLen(text) <= kMaxProxyCredentialBytes;
+  return true;
+}
+
+}  // namespace
+
+std::optional<double> ToNumber(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && IsSpace(text[i])) ++i;
+  const std::size_t start = i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    std::size_t expDigits = 0;
+    while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) ++j, ++expDigits;
+    if (expDigits == 0) return std::nullopt;
+    i = j;
+  }
+  const std::size_t end = i;
+  while (i < n && IsSpace(text[i])) ++i;
+  if (i != n) return std::nullopt;
+  const double value = std::strtod(std::string(text.substr(start, end - start)).c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int16_t> ToInteger16(std::string_view text) {
+  const std::optional<double> number = ToNumber(text);
+  if (!number) return std::nullopt;
+  const double rounded = RoundHalfEven(*number);
+  if (rounded < std::numeric_limits<std::int16_t>::min() ||
+      rounded > std::numeric_limits<std::int16_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(rounded);
+}
+
+LaunchLineFields SplitLaunchLine(std::string_view line) {
+  LaunchLineFields result;
+  std::string_view rest = TrimBlanks(line);
+  if (rest.empty()) return result;
+  result.SpectatorMode = rest.back() != kFieldEnd;
+  for (int index = 0; index < kLaunchLineFields; ++index) {
+    const std::size_t end = rest.find(kFieldEnd);
+    if (end == std::string_view::npos) break;
+    std::string text(rest.substr(0, end));
+    rest.remove_prefix(end + 1);
+    if (!FieldIsValid(index, text)) {
+      result.Failed = true;
+      return result;
+    }
+    result.Fields[index] = std::move(text);
+    if (index + 1 == kLocationField && result.SpectatorMode) {
+      result.TailNumber = ToNumber(rest);
+      if (!result.TailNumber) {
+        result.Failed = true;
+        return result;
+      }
+    }
+  }
+  return result;
+}
+
+LaunchLineOutcome ReadLaunchLine(Client& client) {
+  if (TrimBlanks(client.LaunchLine).empty()) return LaunchLineOutcome::Empty;
+  const LaunchLineFields line = SplitLaunchLine(client.LaunchLine);
+  ConnectionState& c = client.Connection;
+  c.SpectatorMode = line.SpectatorMode;
+  const auto& f = line.Fields;
+  const auto number = [&](int index) { return ToInteger16(*f[index]).value_or(0); };
+
+  if (f[kLoginName]) {
+    c.LoginName = *f[kLoginName];
+    client.Play.custom[0].name = c.LoginName;
+  }
+  if (f[kLoginTicket]) c.LoginTicket = *f[kLoginTicket];
+  if (f[kServerHost]) c.ServerHost = *f[kServerHost];
+  if (f[kServerPort]) c.ServerPort = number(kServerPort);
+  if (f[kLocationText]) {
+    c.LocationText = *f[kLocationText];
+    Label& location = client.Main().Location;
+    if (c.ScaleX < 1) location.FontSize = kSmallScreenLocationFont;
+    if (CharCount(c.LocationText) > kLongLocationChars) location.FontSize -= kLongLocationFontStep;
+    location.Caption = c.LocationText;
+  }
+  if (line.TailNumber) c.Players[0].TailNumber = *line.TailNumber;
+  if (f[kProxyType]) c.ProxyType = number(kProxyType);
+  if (f[kProxyHost]) c.ProxyHost = *f[kProxyHost];
+  if (f[kProxyPort]) c.ProxyPort = number(kProxyPort);
+  if (f[kProxyUser]) {
+    c.ProxyUser = *f[kProxyUser];
+    c.ProxyUserLength = static_cast<std::uint8_t>(AnsiByteLen(c.ProxyUser));
+  }
+  if (f[kProxyPassword]) {
+    c.ProxyPassword = *f[kProxyPassword];
+    c.ProxyPasswordLength = static_cast<std::uint8_t>(AnsiByteLen(c.ProxyPassword));
+  }
+  if (f[kAltLobbyMode]) c.AltLobbyMode = Val(*f[kAltLobbyMode]) == 1;
+  // Only the alternative lobby names its own window.
+  if (f[kLobbyCaption] && c.AltLobbyMode) c.LobbyCaption = *f[kLobbyCaption];
+  if (f[kWindowCaption]) c.WindowCaption = *f[kWindowCaption];
+  if (f[kPropsAllowed]) c.PropsAllowed = number(kPropsAllowed);
+  if (f[kPluginInitCode]) c.PluginInitCode = number(kPluginInitCode);
+  return line.Failed ? LaunchLineOutcome::Failed : LaunchLineOutcome::Read;
+}
+
+}  // namespace kelmar

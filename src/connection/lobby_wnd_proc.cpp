@@ -1,0 +1,98 @@
+#include "client/client.h"
+#include "client/main_form.h"
+#include "connection/framing.h"
+#include "connection/leave_table.h"
+#include "connection/lobby_link.h"
+#include "connection/proxy.h"
+#include "platform/forms/load_res_picture.h"
+#include "platform/socket.h"
+#include "shared/numeric.h"
+
+namespace kelmar {
+
+namespace {
+
+bool IsLobbyMessage(std::uint32_t msg) {
+  return msg == LobbyMsgConnect || msg == LobbyMsgConnected || msg == LobbyMsgIdle || msg == LobbyMsgInHand;
+}
+
+void LeaveTable(Client& client) {
+  if (client.Winsock1.State() == kSockConnected) {
+    client.Connection.Timers[kLinkCheckTask] = SoftTimer{false, 0};
+    SendLeave(client);
+  }
+  ResetTable(client);
+}
+
+void OnInHand(Client& client) {
+  PostToLobby(client, client.Play.HandInProgress ? LobbyMsgInHand : LobbyMsgIdle);
+}
+
+void OnConnected(Client& client) {
+  if (!client.Windows.FindWindow(LobbyWindowCaption(client))) return;
+  if (client.Connection.AwaitingLoginReply) {
+    PostToLobby(client, LobbyMsgLoggingIn);
+  } else if (client.Play.HandInProgress) {
+    PostToLobby(client, LobbyMsgInHand);
+  } else {
+    LeaveTable(client);
+    PostToLobby(client, LobbyMsgIdle);
+  }
+}
+
+void OnConnect(Client& client) {
+  ConnectionState& c = client.Connection;
+  MainForm& form = client.Main();
+  c.ProxyDone = true;
+  if (c.ProxyType == kProxyDirect) {
+    ResetRingBuffers(client);
+    client.Winsock1.RemoteHost = c.ServerHost;
+    client.Winsock1.RemotePort = c.ServerPort;
+    if (client.Winsock1.State() != kSockClosed) client.Winsock1.Close();
+    client.Winsock1.Connect();
+    form.TimerBong.Enabled = true;
+    c.Timers[kConnectTask] = SoftTimer{true, 0};
+  } else if (c.ProxyType == kProxySocks5) {
+    c.Timers[kConnectTask].On = false;
+    ConnectToSock5Server(client);
+  }
+  client.Table.ToolbarState[2] = false;
+  LoadResPicture(TextToInt16(client.Play.Ids.ToolbarPictureIds[4]), "GIF", form.AnNiu[2]);
+  form.Time_Img.Visible = false;
+  form.Number.Visible = false;
+}
+
+}  // namespace
+
+std::int32_t LobbyWndProc(Client& client, const WindowMessage& message) {
+  if (!IsLobbyMessage(message.Msg)) return 0;  // the plain window's answer to anything else
+  // These numbers are also system messages, and any program of the user may
+  // reach the endpoint: only the lobby itself is listened to.
+  if (!client.Windows.IsOwnedBySender(LobbyWindowCaption(client), message.SenderPid)) return 0;
+  switch (message.Msg) {
+    case LobbyMsgInHand:
+      OnInHand(client);
+      break;
+    case LobbyMsgConnected:
+      OnConnected(client);
+      break;
+    case LobbyMsgIdle:
+      LeaveTable(client);
+      break;
+    case LobbyMsgConnect:
+      OnConnect(client);
+      break;
+  }
+  return 0;
+}
+
+bool InstallLobbyWndProc(Client& client) {
+  client.Connection.TableWindow = client.Windows.Listen(
+      client.Main().Caption,
+      [&client](const WindowMessage& message) { return LobbyWndProc(client, message); });
+  return client.Connection.TableWindow != nullptr;
+}
+
+void RemoveLobbyWndProc(Client& client) { client.Connection.TableWindow.reset(); }
+
+}  // namespace kelmar

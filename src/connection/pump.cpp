@@ -1,0 +1,54 @@
+#include "connection/pump.h"
+
+#include "client/client.h"
+
+namespace kelmar {
+
+namespace {
+
+struct Task {
+  int Slot;
+  int Period;
+  bool NeedsLogin;
+  void (*Run)(Client&);
+};
+
+// In the order a tick tries them.
+constexpr Task kTasks[] = {
+    {kSendTask, kSendTaskPeriod, false, SendTask},
+    {kReceiveTask, kReceiveTaskPeriod, false, ReceiveTask},
+    {kConnectTask, kConnectTaskPeriod, false, ConnectTask},
+    {kBlinkTask, kBlinkTaskPeriod, false, BlinkTask},
+    {kTurnTimerTask, kTurnTimerTaskPeriod, true, TurnTimerTask},
+    {kReadyTimerTask, kReadyTimerTaskPeriod, true, ReadyTimerTask},
+    {kLinkCheckTask, kLinkCheckTaskPeriod, false, LinkCheckTask},
+};
+
+}  // namespace
+
+// The event loop never re-enters a timer's own handler, so the tick need not
+// switch the pump off for its length; and a tick that leaves the table
+// (which stops the pump) leaves it stopped.
+void TimerBong_Timer(Client& client) {
+  ConnectionState& c = client.Connection;
+  for (int slot = 0; slot <= kWrapSlot; ++slot) {
+    if (slot != 8) ++c.Timers[slot].Counter;
+  }
+  for (const Task& task : kTasks) {
+    SoftTimer& timer = c.Timers[task.Slot];
+    if (timer.Counter < task.Period) continue;
+    if (timer.On && (!task.NeedsLogin || c.LoggedIn)) {
+      // Before the run, so that whatever the task sets itself stands.
+      timer.Counter = 0;
+      task.Run(client);
+    } else if (task.Slot != kTurnTimerTask) {
+      // The turn countdown keeps counting, so a turn that came before the
+      // login runs as soon as the login is in.
+      timer.Counter = 0;
+    }
+  }
+  if (c.Timers[kWrapSlot].Counter >= kWrapSlotPeriod) c.Timers[kWrapSlot].Counter = 0;
+  if (client.Social.PropPolling) PumpProps(client);
+}
+
+}  // namespace kelmar

@@ -1,0 +1,31 @@
+#pragma once
+// The 50 ms pump: each tick advances the ten soft timers and runs the tasks
+// whose turn has come, then polls the props plug-in while it runs. And the
+// keep-alive timer.
+namespace kelmar {
+
+class Client;
+
+void TimerBong_Timer(Client& client);
+void TimerKeepAlive_Timer(Client& client);
+
+// The tasks, as a tick runs them.
+void SendTask(Client& client);
+void ReceiveTask(Client& client);
+void ConnectTask(Client& client);
+void BlinkTask(Client& client);
+void TurnTimerTask(Client& client);
+void ReadyTimerTask(Client& client);
+void LinkCheckTask(Client& client);
+// The plug-in polling, the held result's score step and the chest
+// countdown.
+void PumpProps(Client& client);
+
+// How long the connect task waits for the socket before it gives up on the
+// connection.
+inline constexpr double kConnectWaitSeconds = 20.0;
+
+// A hand without a message for this many receive runs has lost its link.
+inline constexpr int kRecvWatchdogLimit = 5000;
+
+}  // namespace kelmar

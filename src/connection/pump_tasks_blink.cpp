@@ -1,0 +1,23 @@
+#include "client/client.h"
+#include "client/main_form.h"
+#include "connection/pump.h"
+#include "platform/forms/load_res_picture.h"
+#include "shared/numeric.h"
+
+namespace kelmar {
+
+void BlinkTask(Client& client) {
+  SocialState& s = client.Social;
+  const auto& toolbar = client.Play.Ids.ToolbarPictureIds;
+  Image& chatButton = client.Main().AnNiu[1];
+  const auto show = [&](int entry) { LoadResPicture(TextToInt16(toolbar[entry]), "GIF", chatButton); };
+  if (s.ChatBlinkCount < 1) {
+    show(2);
+    client.Connection.Timers[kBlinkTask].On = false;
+    return;
+  }
+  show(s.ChatBlinkCount % 2 != 0 ? 2 : 3);
+  --s.ChatBlinkCount;
+}
+
+}  // namespace kelmar

@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <string>
+
+#include "client/client.h"
+#include "client/main_form.h"
+#include "connection/lobby_link.h"
+#include "connection/pump.h"
+#include "connection/pump_messages.h"
+#include "connection/send_command.h"
+#include "platform/forms/colour.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/load_res_picture.h"
+#include "play/hand_state.h"
+#include "play/play_selection.h"
+#include "shared/numeric.h"
+#include "table/exit_dialog.h"
+#include "table/sound.h"
+
+namespace kelmar {
+
+namespace {
+
+constexpr Colour kCountdownRed = Rgb(255, 0, 0);
+constexpr Colour kCountdownGreen = Rgb(0, 255, 0);
+constexpr int kLastSecondsFrom = 6;  // below this the clock turns red
+constexpr std::int16_t kAutoPlayKey = 112;
+
+// One second off the shared countdown, shown on the clock.
+void CountDown(Client& client) {
+  ConnectionState& c = client.Connection;
+  Label& number = client.Main().Number;
+  --c.CountdownSeconds;
+  if (c.CountdownSeconds >= 0) number.Caption = std::to_string(c.CountdownSeconds);
+  number.ForeColor = c.CountdownSeconds < kLastSecondsFrom ? kCountdownRed : kCountdownGreen;
+}
+
+Image* OwnCardPicture(MainForm& form, std::int16_t item) {
+  if (item < 0 || item >= kHandSize) return nullptr;
+  return form.cardImage0.At(item);
+}
+
+void LowerRaisedCards(Client& client) {
+  MainForm& form = client.Main();
+  const PlayState& play = client.Play;
+  const SeatRecord& own = play.custom[0];
+  const int held = std::clamp<int>(own.CardsHeld, 0, kHandSize);
+  for (int k = 0; k < held; ++k) {
+    Image* picture = OwnCardPicture(form, own.Slots[k].PictureItem);
+    if (picture && picture->Top < play.OwnHandTop) picture->Top = play.OwnHandTop;
+  }
+}
+
+void PlayForUser(Client& client) {
+  const LastPlay& last = client.Play.Last;
+  if (last.LastPlayType == 0) {
+    SuggestLeadPlay(client);
+  } else {
+    SuggestBeatingPlay(client, last.LastPlayType, last.LastPlayCount, last.LastPlayCards);
+  }
+  PlaySelectedCards(client);
+}
+
+// Without auto-play: the lowest card on a lead, else a pass; too many of
+// these switch auto-play on as the boss key does.
+void TimeOut(Client& client) {
+  ConnectionState& c = client.Connection;
+  PlayState& play = client.Play;
+  MainForm& form = client.Main();
+  ++c.TimeoutCount;
+  LowerRaisedCards(client);
+  const SeatRecord& own = play.custom[0];
+  if (play.MustLead && own.CardsHeld >= 1) {
+    LowerRaisedCards(client);
+    const int last = std::min<int>(own.CardsHeld, kHandSize) - 1;
+    if (Image* lowest = OwnCardPicture(form, own.Slots[last].PictureItem)) {
+      lowest->Top = play.OwnHandTop - lowest->Height / 5;
+      PlaySelectedCards(client);
+    }
+  } else if (!play.MustLead) {
+    NetMessage pass = BuildPassCommand(own.seat);
+    SendCommand(client, pass);
+  }
+  if (c.TimeoutCount == c.TimeoutLimit) {
+    c.AutoPlayMinimized = true;
+    c.AutoPlay = true;
+    SocialState& s = client.Social;
+    if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->SetKeyDown(kAutoPlayKey);
+    form.WindowState = kWindowMinimized;
+    MinimizeLobbyWindow(client);
+    c.TimeoutCount = 0;
+  }
+}
+
+}  // namespace
+
+void TurnTimerTask(Client& client) {
+  ConnectionState& c = client.Connection;
+  if (c.CountdownSeconds >= 1) {
+    CountDown(client);
+    if (c.CountdownSeconds < kLastSecondsFrom && client.Table.SoundReady) {
+      PlaySoundFile(client, client.Table.SoundFiles[kCountdownWarningSound], false);
+      SetSoundVolume(client, kFullVolume);
+    }
+    return;
+  }
+  MainForm& form = client.Main();
+  for (int button = 0; button <= 2; ++button) form.Operation[button].Visible = false;
+  if (client.Play.MustAct) {
+    LowerRaisedCards(client);
+    if (c.AutoPlay) {
+      PlayForUser(client);
+    } else {
+      TimeOut(client);
+    }
+  }
+  client.Play.MyTurn = false;
+  form.Time_Img.Visible = false;
+  form.Number.Visible = false;
+  c.CountdownSeconds = c.TurnSeconds;
+  c.Timers[kTurnTimerTask].On = false;
+}
+
+void ReadyTimerTask(Client& client) {
+  ConnectionState& c = client.Connection;
+  if (c.CountdownSeconds > 0) {
+    CountDown(client);
+    return;
+  }
+  MainForm& form = client.Main();
+  TableState& table = client.Table;
+  form.Number.Visible = false;
+  form.Time_Img.Visible = false;
+  if (!c.TableCleared) {
+    LoadResPicture(TextToInt16(client.Play.Ids.ToolbarPictureIds[6]), "GIF", form.AnNiu[2]);
+    table.ToolbarState[2] = true;
+    ClearTable(client);
+    ResetHandData(client);
+    c.TableCleared = true;
+  }
+  NetMessage ready = BuildReadyMessage(client.Play.custom[0].seat);
+  SendCommand(client, ready);
+  HideExitDialog(client);
+  c.Timers[kReadyTimerTask].On = false;
+  if (table.ShufflePending && table.SeatShuffleRoom) {
+    form.ImgShuffle.Visible = true;
+    form.ImgShuffle.ZOrder(kBringToFront);
+    form.LblShuffle.Visible = true;
+    form.LblShuffle.ZOrder(kBringToFront);
+    form.TimerShuffle.Interval = 300;
+    form.TimerShuffle.Enabled = true;
+    form.LblShuffle.Caption = table.ShuffleCaptions[0];
+    form.WebBrowser2.Navigate(table.ShufflePageUrl);
+    form.WebBrowser2.ZOrder(kBringToFront);
+    form.WebBrowser2.Visible = true;
+    table.ShuffleStep = 0;
+    table.ShufflePending = false;
+    table.ShuffleShown = true;
+  }
+}
+
+}  // namespace kelmar

@@ -1,0 +1,238 @@
+#include "connection/startup.h"
+
+#include <exception>
+
+#include "client/client.h"
+#include "client/main_form.h"
+#include "connection/framing.h"
+#include "connection/launch_line.h"
+#include "connection/lobby_link.h"
+#include "connection/login_message.h"
+#include "connection/proxy.h"
+#include "connection/window_sizing.h"
+#include "platform/event_loop.h"
+#include "platform/instance_lock.h"
+#include "platform/message_box.h"
+#include "platform/socket.h"
+#include "play/picture_ids.h"
+#include "social/props.h"
+#include "social/speak_boxes.h"
+#include "table/layout_seats.h"
+#include "table/layout_table.h"
+#include "table/sound.h"
+
+namespace kelmar {
+
+namespace {
+
+// A failure of start-up: thrown by its steps, caught by its one handler.
+struct StartupFailure {};
+
+void Check(bool ok) {
+  if (!ok) throw StartupFailure{};
+}
+
+void RefuseSecondCopy(Client& client) {
+  if (client.Lock.Acquire()) return;
+  client.MsgBox.Show(kAlreadyRunningText, kWarningTitle, kMbOkOnly);
+  RestoreLobbyWindow(client);
+  client.Loop.End();
+}
+
+void ResetStartState(Client& client, MainForm& form) {
+  ConnectionState& c = client.Connection;
+  PlayState& play = client.Play;
+  TableState& table = client.Table;
+
+  c.AutoPlay = false;
+  c.TurnSeconds = 10;
+  c.AutoPlayMinimized = false;
+  c.HandOver = false;
+  table.SeatShuffleRoom = false;
+
+  form.WebBrowser2.Visible = false;
+  for (ControlArray<Image>* frames : {&form.imgQvkuang0, &form.imgQvkuang1, &form.imgQvkuang2,
+                                      &form.imgQvkuang3, &form.imgQvkuang4, &form.imgQvkuang5}) {
+    (*frames)[0].Visible = false;
+  }
+  form.imgGuo[0].Visible = false;
+  play.FinishCount = 0;
+  table.ChromeHover = true;
+}
+
+void ResetFlags(Client& client) {
+  ConnectionState& c = client.Connection;
+  TableState& table = client.Table;
+  table.WebPanel1Failed = false;
+  table.WebPanel2Failed = false;
+  table.ReturnToLobby = false;
+
+  for (int slot : {0, 1, 2, 3, 5, 6, 7, 8, 9}) c.Timers[slot].On = false;
+  c.Timers[kLinkCheckTask].Counter = 0;
+  c.Timers[8].Counter = 0;
+
+  table.Word1Hover = false;
+  table.Word2Hover = false;
+  client.Social.ChatAllowed = true;
+  client.Play.MyTurn = false;
+  c.AwaitingLoginReply = false;
+  table.MusicOn = table.SoundOn = table.SoundReady = true;
+  table.AltTableBackground = false;
+  table.StartPending = true;
+}
+
+void StartSound(Client& client, MainForm& form) {
+  InitSoundPaths(client);
+  if (!client.Table.SoundReady) return;
+  OpenSoundDevice(client, form);
+  StopSoundFile(client);
+  PlaySoundFile(client, client.Table.SoundFiles[kBackgroundSound], true);
+  SetSoundVolume(client, kFullVolume);
+}
+
+void ResetShuffleScreen(Client& client, MainForm& form) {
+  TableState& table = client.Table;
+  table.ShuffleStep = 0;
+  form.TimerShuffle.Enabled = false;
+  form.LblShuffle.Visible = false;
+  form.ImgShuffle.Visible = false;
+  table.ShufflePending = false;
+  table.ShuffleShown = false;
+  table.ShuffleCaptions[0] = "正在随机换座中..";
+  table.ShuffleCaptions[1] = "正在随机换座中...";
+  table.ShuffleCaptions[2] = "正在随机换座中....";
+  table.ShuffleCaptions[3] = "正在随机换座中.....";
+}
+
+void Connect(Client& client, MainForm& form) {
+  ConnectionState& c = client.Connection;
+  if (c.ProxyType == kProxyDirect) {
+    client.Winsock1.RemoteHost = c.ServerHost;
+    client.Winsock1.RemotePort = c.ServerPort;
+    client.Winsock1.Connect();
+    form.TimerBong.Enabled = true;
+    c.Timers[kConnectTask] = SoftTimer{true, 0};
+  } else if (c.ProxyType == kProxySocks5) {
+    c.Timers[kConnectTask].On = false;
+    ConnectToSock5Server(client);
+  }
+}
+
+// Steps 3 to 25; step 16 ends the process by itself on an empty line.
+void RunStartup(Client& client, MainForm& form) {
+  ConnectionState& c = client.Connection;
+  PlayState& play = client.Play;
+  TableState& table = client.Table;
+
+  ResetRingBuffers(client);
+  RefuseSecondCopy(client);
+  ResetStartState(client, form);
+  SizeWindowForScreen(client);
+  ResetFlags(client);
+  StartSound(client, form);
+
+  c.RecvWatchdog = 0;
+  c.TableCleared = false;
+  client.Social.ChatBlinkCount = 0;
+  c.SeatedCount = 0;
+  c.InGame = 0;
+
+  LoadPictureIds(play.Ids, c.ScaleX);
+  Check(LayoutSeats(form, play.Ids, c.ScaleX, c.ScaleY, table));
+
+  c.LoginAccepted = false;
+  ResetShuffleScreen(client, form);
+  table.HandsPlayed = 0;
+
+  const LaunchLineOutcome launchLine = ReadLaunchLine(client);
+  if (launchLine == LaunchLineOutcome::Empty) {
+    client.MsgBox.Show(kNoLaunchLineText, kWarningTitle, kMbOkOnly);
+    client.Loop.End();
+  }
+  Check(launchLine == LaunchLineOutcome::Read);
+
+  form.Sysmsg[0].Clear();
+  form.Sysmsg[0].AddItem("正在连接服务器...");
+  form.TimerBong.Enabled = false;
+  c.ProxyDone = true;
+
+  const std::optional<NetMessage> login = BuildLoginMessage(c.LoginName, c.LoginTicket);
+  Check(login.has_value());
+  c.LoginMessage = *login;
+
+  Connect(client, form);
+
+  if (c.AltLobbyMode) {
+    form.Caption = c.WindowCaption;
+    c.TurnSeconds = 1;
+    c.AutoPlay = false;
+  } else {
+    c.LobbyCaption = kDefaultLobbyCaption;
+  }
+
+  RestoreLobbyWindow(client);
+
+  form.Show();
+  Check(LayoutTable(form, play.Ids, c.ScaleX, c.ScaleY, table));
+
+  play.custom[0].seat = 0;
+  c.Reconnected = false;
+  if (c.SpectatorMode) table.HandsPlayed = 0;
+
+  // Without its endpoint the lobby could not reach the table window.
+  Check(InstallLobbyWndProc(client));
+}
+
+}  // namespace
+
+void MainForm_Load(Client& client) {
+  ConnectionState& c = client.Connection;
+  c.RoundFinished = false;
+  c.RoundFinishedByStatus = false;
+  for (SeatRecord& seat : client.Play.custom) seat.HandsWon = seat.HandsLost = seat.HandsDrawn = 0;
+
+  MainForm& form = client.Main();
+  try {
+    RunStartup(client, form);
+  } catch (const ProgramEnded&) {
+    throw;
+  } catch (const StartupFailure&) {
+    RestoreLobbyWindow(client);
+    client.Loop.End();
+  } catch (const std::exception&) {
+    RestoreLobbyWindow(client);
+    client.Loop.End();
+  }
+}
+
+void MainForm_Resize(Client& client) {
+  MainForm& form = client.Main();
+  if (form.WindowState == kWindowMinimized) {
+    HideSpeakBoxes(client);
+    return;
+  }
+  form.TopMost = true;
+  form.TopMost = false;
+  MinimizeLobbyWindow(client);
+  SocialState& s = client.Social;
+  if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->FixBuffPos();
+  ConnectionState& c = client.Connection;
+  if (c.AutoPlayMinimized) {
+    c.AutoPlay = false;
+    c.TurnSeconds = 10;
+    c.AutoPlayMinimized = false;
+  }
+  ShowSpeakBoxes(client);
+}
+
+void MainForm_Unload(Client& client) {
+  RemoveLobbyWndProc(client);
+  TableState& table = client.Table;
+  if (table.MusicOn) StopMusicSegment(client);
+  if (table.SoundReady) StopSoundFile(client);
+  if (client.Social.PropPluginState > 0) ExitProps(client, 1);
+  client.Social.PropPlugin.reset();
+  client.Loop.End();
+}
+
+}  // namespace kelmar

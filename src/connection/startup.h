@@ -1,0 +1,21 @@
+#pragma once
+// The table window's load (the whole start-up), resize and unload.
+namespace kelmar {
+
+class Client;
+
+// The start-up in its fixed order. A failure restores the lobby window and
+// ends the process; so does a second copy, after its message box. No
+// launch line at all ends it after a message box and leaves the lobby alone.
+void MainForm_Load(Client& client);
+// Minimized: the speech bubbles go. Restored: the lobby is minimized and
+// auto-play begun by hiding the table ends.
+void MainForm_Resize(Client& client);
+// Ends the process.
+void MainForm_Unload(Client& client);
+
+inline constexpr const char* kWarningTitle = "警告";
+inline constexpr const char* kNoLaunchLineText = "本游戏需从游戏大厅中启动！";
+inline constexpr const char* kAlreadyRunningText = "Vostrel已经运行！";
+
+}  // namespace kelmar

@@ -1,0 +1,8 @@
+#include "table/exit_dialog.h"
+
+namespace kelmar {
+
+// Nothing to hide until the exit dialog is a form of its own.
+void HideExitDialog(Client& /*client*/) {}
+
+}  // namespace kelmar

@@ -1,0 +1,128 @@
+#pragma once
+// A client on the virtual clock and the fakes, with the lobby window of the
+// default caption owned by another process.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/client.h"
+#include "client/main_form.h"
+#include "platform/fake_instance_lock.h"
+#include "platform/fake_screen.h"
+#include "platform/fake_socket.h"
+#include "platform/recording_message_box.h"
+#include "platform/recording_window_system.h"
+#include "platform/virtual_loop.h"
+#include "social/prop_plugin.h"
+
+namespace kelmar {
+
+inline constexpr int kLobbyPid = 200;
+inline constexpr int kStrangerPid = 300;
+inline constexpr std::uint32_t kTickMs = 50;
+inline const std::string kDirectLine = "player$secret$127.0.0.1$8000$北京$";
+
+// A server message of the code, its token telling it apart.
+inline NetMessage ServerMsg(std::uint8_t code, std::uint16_t token = 0) {
+  NetMessage msg;
+  msg.SetCode(code);
+  msg.SetServerToken({static_cast<std::uint8_t>(token & 0xFF), static_cast<std::uint8_t>(token >> 8)});
+  return msg;
+}
+
+inline std::vector<std::uint8_t> Wire(std::initializer_list<NetMessage> messages) {
+  std::vector<std::uint8_t> bytes;
+  for (const NetMessage& m : messages) bytes.insert(bytes.end(), m.Bytes().begin(), m.Bytes().end());
+  return bytes;
+}
+
+inline std::uint16_t TokenOf(const TokenBytes& token) {
+  return static_cast<std::uint16_t>(token[0] | token[1] << 8);
+}
+
+class ClientFixture : public ::testing::Test {
+ protected:
+  ClientFixture() { windows.AddWindow("Wendrowe", kLobbyPid); }
+
+  Client& Make(const std::string& launchLine) {
+    client = std::make_unique<Client>(ClientServices{loop, socket, windows, box, screen, lock, plugins},
+                                      launchLine);
+    return *client;
+  }
+  // Starts the client; false when the start-up ended the process.
+  bool Start(const std::string& launchLine = kDirectLine) {
+    Make(launchLine);
+    try {
+      client->Start();
+    } catch (const ProgramEnded&) {
+      return false;
+    }
+    return true;
+  }
+  // Started, connected, logged in with a turn time of 15 s and a timeout
+  // limit of 3; the bytes the client wrote so far are forgotten.
+  void StartLoggedIn() {
+    socket.SetConnectMode(FakeSocket::ConnectMode::kAccept);
+    ASSERT_TRUE(Start());
+    loop.Advance(4 * kTickMs);
+    ASSERT_EQ(socket.State(), kSockConnected);
+    NetMessage reply = ServerMsg(kLoginReply, 0x0101);
+    reply.SetSubCode(1);
+    reply.SetU8(10, 4);
+    reply.SetU8(11, 15);
+    socket.ServerSends(Wire({reply}));
+    loop.Advance(2 * kTickMs);
+    ASSERT_TRUE(client->Connection.LoggedIn);
+    socket.ClearSent();
+    windows.Delivered.clear();
+  }
+
+  MainForm& Form() { return client->Main(); }
+
+  // Whole 272-byte messages the client wrote to the socket, in order.
+  std::vector<NetMessage> Sent() const {
+    std::vector<NetMessage> out;
+    const std::vector<std::uint8_t> bytes = socket.SentBytes();
+    for (std::size_t at = 0; at + kNetMessageSize <= bytes.size(); at += kNetMessageSize) {
+      NetMessage m;
+      std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), kNetMessageSize, m.Bytes().begin());
+      out.push_back(m);
+    }
+    return out;
+  }
+
+  // The messages posted or sent to the lobby window, by number.
+  std::vector<std::uint32_t> ToLobby() const {
+    std::vector<std::uint32_t> numbers;
+    for (const auto& d : windows.Delivered) {
+      if (d.Caption == "Wendrowe") numbers.push_back(d.Message.Msg);
+    }
+    return numbers;
+  }
+  std::vector<std::uint32_t> SysCommandsToLobby() const {
+    std::vector<std::uint32_t> commands;
+    for (const auto& d : windows.Delivered) {
+      if (d.Caption == "Wendrowe" && d.Message.Msg == WM_SYSCOMMAND) commands.push_back(d.Message.WParam);
+    }
+    return commands;
+  }
+
+  // As the lobby (or another process) posting to the table window.
+  void FromLobby(std::uint32_t msg, int senderPid = kLobbyPid) {
+    windows.Deliver(Form().Caption, WindowMessageKind::Posted, msg, senderPid);
+  }
+
+  VirtualLoop loop;
+  FakeSocket socket{loop};
+  RecordingWindowSystem windows;
+  RecordingMessageBox box;
+  FakeScreen screen;
+  FakeInstanceLock lock;
+  NullPropPluginLoader plugins;
+  std::unique_ptr<Client> client;
+};
+
+}  // namespace kelmar

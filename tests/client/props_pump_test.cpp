@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "client_fixture.h"
+
+namespace kelmar {
+namespace {
+
+struct Item {
+  std::int16_t kind;
+  std::string text;
+  std::vector<std::uint8_t> message;
+  std::vector<std::int32_t> geometry;
+};
+
+// Hands out the items the test gives it, and records what the pump asked.
+class ScriptedPlugin : public NullPropPlugin {
+ public:
+  std::int16_t CheckSendBuff() override { return static_cast<std::int16_t>(items.size()); }
+  void GetSendBuff(PicturePtr&, std::string& text, std::vector<std::uint8_t>& message, std::int16_t& kind,
+                   std::vector<std::int32_t>& geometry, std::vector<std::int32_t>&) override {
+    ++fetched;
+    if (onFetch) onFetch();
+    if (items.empty()) return;
+    const Item item = items.front();
+    items.pop_front();
+    kind = item.kind;
+    text = item.text;
+    message = item.message;
+    geometry = item.geometry;
+  }
+  void initshownext(bool flag) override { showNext.push_back(flag); }
+  void InitExit(std::int16_t& code) override { exits->push_back(code); }
+  void FixBuffPos() override { ++fixes; }
+
+  std::deque<Item> items;
+  std::function<void()> onFetch;
+  int fetched = 0;
+  std::vector<bool> showNext;
+  // Outlives the plug-in, which the unload releases.
+  std::vector<std::int16_t>* exits = nullptr;
+  int fixes = 0;
+};
+
+class PropsPumpTest : public ClientFixture {
+ protected:
+  void SetUp() override {
+    StartLoggedIn();
+    Form().TimerKeepAlive.Enabled = false;
+    auto owned = std::make_unique<ScriptedPlugin>();
+    plugin = owned.get();
+    plugin->exits = &exitCodes;
+    client->Social.PropPlugin = std::move(owned);
+    client->Social.PropPluginState = 1;
+    client->Social.PropPolling = true;
+  }
+  ScriptedPlugin* plugin = nullptr;
+  std::vector<std::int16_t> exitCodes;
+};
+
+TEST_F(PropsPumpTest, EachItemIsCarriedOutByItsKindWhenItsDataFits) {
+  NetMessage command;
+  command.SetCode(kPropCommand);
+  command.SetU8(100, 9);
+  const std::vector<std::uint8_t> whole(command.Bytes().begin(), command.Bytes().end());
+  const std::vector<std::uint8_t> short271(whole.begin(), whole.end() - 1);
+  plugin->items = {
+      {0, "道具系统提示", {}, {}},
+      {0, "", {}, {}},
+      {1, "notice", {}, {10, 20, 30, 40}},
+      {1, "three numbers", {}, {10, 20, 30}},
+      {2, "", short271, {}},
+      {2, "", whole, {}},
+      {3, "9", {}, {}},
+      {4, "112", {}, {}},
+      {5, "-1", {}, {}},
+      {17, "x", whole, {}},
+  };
+  loop.Advance(2 * kTickMs);
+  EXPECT_EQ(plugin->fetched, 10);
+  EXPECT_EQ(Form().Sysmsg[1].Items(), std::vector<std::string>{"道具系统提示"});
+  EXPECT_EQ(Form().LbProp.Caption, "notice");
+  EXPECT_EQ(Form().LbProp.Left, 30);
+  const std::vector<NetMessage> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].U8(100), 9);
+  EXPECT_EQ(TokenOf(sent[0].ServerToken()), 0x0101);
+}
+
+TEST_F(PropsPumpTest, APluginThatStopsMidwayEndsTheTicksPolling) {
+  plugin->items = {{0, "one", {}, {}}, {0, "two", {}, {}}};
+  // Stopped between fetches: the second is never asked for.
+  plugin->onFetch = [this] { client->Social.PropPluginState = 0; };
+  loop.Advance(kTickMs);
+  EXPECT_EQ(plugin->fetched, 1);
+}
+
+TEST_F(PropsPumpTest, WithNothingToFetchTheHeldResultIsStillShown) {
+  client->Connection.ScoreStepPending = true;
+  client->Table.ResultRowCount = 5;
+  loop.Advance(kTickMs);
+  EXPECT_EQ(plugin->fetched, 0);
+  EXPECT_FALSE(client->Connection.ScoreStepPending);
+  EXPECT_EQ(client->Table.ResultRowCount, 0);  // the sixth row was taken
+  EXPECT_EQ(plugin->showNext, std::vector<bool>{false});
+}
+
+TEST_F(PropsPumpTest, TheChestCountdownOpensForTheUserOrWaitsForTheOthers) {
+  struct Case {
+    const char* what;
+    double ownAmount;
+    int secondsToEnd;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"own pick: a random chest at 0", 1, 5, "请选择一个宝箱打开\n0"},
+      {"nothing to pick: the others' at 2", 0, 3, "请等待玩家打开宝箱\n2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SocialState& s = client->Social;
+    s.ScoreInfoAmounts[0] = c.ownAmount;
+    s.ChestCountdownOn = true;
+    s.ChestSeconds = 5;
+    s.ChestTicks = 0;
+    loop.Advance(static_cast<std::uint64_t>(c.secondsToEnd) * 1000 - kTickMs);
+    EXPECT_TRUE(s.ChestCountdownOn);
+    loop.Advance(kTickMs);
+    EXPECT_FALSE(s.ChestCountdownOn);
+    EXPECT_EQ(Form().LbProp.Caption, c.caption);
+  }
+}
+
+TEST_F(PropsPumpTest, ResizeTellsThePluginAndUnloadStopsAndReleasesIt) {
+  Form().WindowState = kWindowMinimized;
+  EXPECT_EQ(plugin->fixes, 0);
+  Form().WindowState = kWindowNormal;
+  EXPECT_EQ(plugin->fixes, 1);
+
+  EXPECT_THROW(client->AppForms.Unload(Form()), ProgramEnded);
+  EXPECT_EQ(exitCodes, std::vector<std::int16_t>{1});
+  EXPECT_FALSE(client->Social.PropPlugin);
+  EXPECT_EQ(client->Social.PropPluginState, 0);
+}
+
+}  // namespace
+}  // namespace kelmar

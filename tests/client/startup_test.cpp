@@ -1,0 +1,249 @@
+#include "connection/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client_fixture.h"
+#include "shared/soft_timer.h"
+
+namespace kelmar {
+namespace {
+
+using StartupTest = ClientFixture;
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+struct ReadCase {
+  const char* what;
+  std::string line;
+  std::string host;
+  int port;
+  std::int16_t proxyType;
+  bool altLobby;
+  std::string lobbyCaption;
+  std::string windowCaption;
+  std::int16_t turnSeconds;
+  bool spectator;
+  double tailNumber;
+};
+
+TEST_F(StartupTest, ReadsTheLaunchLineFields) {
+  windows.AddWindow("MyLobby", kLobbyPid);
+  const ReadCase cases[] = {
+      {"five fields connect directly", kDirectLine, "127.0.0.1", 8000, 0, false, "Wendrowe", "Vostrel", 10,
+       false, 0},
+      {"a spectator's number follows the fifth field", "player$secret$127.0.0.1$8000$北京$2", "127.0.0.1",
+       8000, 0, false, "Wendrowe", "Vostrel", 10, true, 2},
+      {"the alternative lobby names both windows", "n$t$10.0.0.1$9000$loc$0$ph$1080$pu$pp$1$MyLobby$MyTable$",
+       "10.0.0.1", 9000, 0, true, "MyLobby", "MyTable", 1, false, 0},
+      {"01 is the alternative lobby too", "n$t$10.0.0.1$9000$loc$0$ph$1080$pu$pp$01$MyLobby$MyTable$",
+       "10.0.0.1", 9000, 0, true, "MyLobby", "MyTable", 1, false, 0},
+      {"2 is not, and field 12 is then ignored", "n$t$10.0.0.1$9000$loc$0$ph$1080$pu$pp$2$MyLobby$MyTable$",
+       "10.0.0.1", 9000, 0, false, "Wendrowe", "Vostrel", 10, false, 0},
+      {"blanks around the line and a port with a fraction", "   n$t$h$8000.5$loc$   ", "h", 8000, 0, false,
+       "Wendrowe", "Vostrel", 10, false, 0},
+      {"the longest name and ticket", Repeat("a", 256) + "$" + Repeat("b", 240) + "$h$1$loc$", "h", 1, 0,
+       false, "Wendrowe", "Vostrel", 10, false, 0},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    socket.ClearSent();
+    windows.Delivered.clear();
+    ASSERT_TRUE(Start(c.line));
+    const ConnectionState& s = client->Connection;
+    ASSERT_FALSE(socket.ConnectAttempts().empty());
+    EXPECT_EQ(socket.ConnectAttempts().back().Host, c.host);
+    EXPECT_EQ(socket.ConnectAttempts().back().Port, c.port);
+    EXPECT_EQ(s.ProxyType, c.proxyType);
+    EXPECT_EQ(s.AltLobbyMode, c.altLobby);
+    EXPECT_EQ(s.LobbyCaption, c.lobbyCaption);
+    EXPECT_EQ(Form().Caption, c.windowCaption);
+    EXPECT_TRUE(windows.IsListening(c.windowCaption));
+    EXPECT_EQ(s.TurnSeconds, c.turnSeconds);
+    EXPECT_EQ(s.SpectatorMode, c.spectator);
+    EXPECT_EQ(s.Players[0].TailNumber, c.tailNumber);
+    EXPECT_TRUE(Form().TimerBong.Enabled);
+    EXPECT_TRUE(s.Timers[kConnectTask].On);
+    EXPECT_TRUE(Form().Visible);
+    // The lobby that the line names is restored.
+    ASSERT_FALSE(windows.Delivered.empty());
+    EXPECT_EQ(windows.Delivered.back().Caption, c.lobbyCaption);
+    EXPECT_EQ(windows.Delivered.back().Message.WParam, SC_RESTORE);
+    client.reset();
+  }
+}
+
+TEST_F(StartupTest, FifteenFieldsFillEveryValueAndASixteenthIsIgnored) {
+  windows.AddWindow("L", kLobbyPid);
+  ASSERT_TRUE(Start("name$ticket$1.2.3.4$8000$loc$0$proxy$1080$user$password$1$L$W$1$7$sixteen$"));
+  const ConnectionState& s = client->Connection;
+  EXPECT_EQ(s.LoginName, "name");
+  EXPECT_EQ(client->Play.custom[0].name, "name");
+  EXPECT_EQ(s.LoginTicket, "ticket");
+  EXPECT_EQ(s.ServerHost, "1.2.3.4");
+  EXPECT_EQ(s.ServerPort, 8000);
+  EXPECT_EQ(s.LocationText, "loc");
+  EXPECT_EQ(Form().Location.Caption, "loc");
+  EXPECT_EQ(s.ProxyHost, "proxy");
+  EXPECT_EQ(s.ProxyPort, 1080);
+  EXPECT_EQ(s.ProxyUser, "user");
+  EXPECT_EQ(s.ProxyUserLength, 4);
+  EXPECT_EQ(s.ProxyPassword, "password");
+  EXPECT_EQ(s.ProxyPasswordLength, 8);
+  EXPECT_EQ(s.WindowCaption, "W");
+  EXPECT_EQ(s.PropsAllowed, 1);
+  EXPECT_EQ(s.PluginInitCode, 7);
+  EXPECT_FALSE(s.SpectatorMode);
+}
+
+TEST_F(StartupTest, AProxyLineStartsTheHandshakeAndAnUnknownOneStaysIdle) {
+  ASSERT_TRUE(Start("n$t$1.2.3.4$8000$loc$5$9.9.9.9$1080$u$p$"));
+  EXPECT_FALSE(client->Connection.Timers[kConnectTask].On);
+  EXPECT_FALSE(Form().TimerBong.Enabled);
+  EXPECT_FALSE(client->Connection.ProxyDone);
+  ASSERT_EQ(socket.ConnectAttempts().size(), 1u);
+  EXPECT_EQ(socket.ConnectAttempts()[0].Host, "9.9.9.9");
+  EXPECT_EQ(socket.ConnectAttempts()[0].Port, 1080);
+  client.reset();
+
+  ASSERT_TRUE(Start("n$t$1.2.3.4$8000$loc$3$"));
+  EXPECT_EQ(socket.ConnectAttempts().size(), 1u);
+  EXPECT_FALSE(Form().TimerBong.Enabled);
+  EXPECT_FALSE(client->Connection.Timers[kConnectTask].On);
+}
+
+TEST_F(StartupTest, AFullProxyBufferDuringTheHandshakeRestoresTheLobbyAndEnds) {
+  socket.SetConnectMode(FakeSocket::ConnectMode::kAccept);
+  ASSERT_TRUE(Start("n$t$1.2.3.4$8000$loc$5$9.9.9.9$1080$u$p$"));
+  loop.Advance(0);
+  socket.ServerSends(std::vector<std::uint8_t>(1023, 5));
+  loop.Advance(0);
+  EXPECT_EQ(client->Connection.ProxyBuffer.Waiting(), 1023u);
+  EXPECT_EQ(client->Connection.RecvRing.Waiting(), 0u);
+  windows.Delivered.clear();
+  socket.ServerSends({5});
+  EXPECT_THROW(loop.Advance(0), ProgramEnded);
+  EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
+}
+
+struct FailCase {
+  const char* what;
+  std::string line;
+  std::string restoredLobby = "Wendrowe";
+};
+
+TEST_F(StartupTest, AFailedStartRestoresTheLobbyAndEndsWithoutAMessage) {
+  windows.AddWindow("MyLobby", kLobbyPid);
+  const FailCase cases[] = {
+      {"only field ends: the port is empty", "$$$$$$$$"},
+      {"a port that is no number", "n$t$h$abc$loc$"},
+      {"a port above 32767", "n$t$h$40000$loc$"},
+      {"an empty numeric field", "n$t$h$8000$loc$$"},
+      {"a proxy type that is no number", "n$t$h$8000$loc$x$"},
+      {"a proxy port that is no number", "n$t$h$8000$loc$5$ph$p$"},
+      {"a proxy user of 256 bytes", "n$t$h$8000$loc$5$ph$1080$" + Repeat("u", 256) + "$"},
+      {"a proxy password of 256 bytes in 128 characters",
+       "n$t$h$8000$loc$5$ph$1080$u$" + Repeat("密", 128) + "$"},
+      {"a double-byte login name", "玩家$t$h$8000$loc$"},
+      {"a double-byte ticket", "n$票$h$8000$loc$"},
+      {"a login name of 257 characters", Repeat("a", 257) + "$t$h$8000$loc$"},
+      {"a ticket of 241 characters", "n$" + Repeat("b", 241) + "$h$8000$loc$"},
+      {"a spectator tail that is no number", "n$t$h$8000$loc$x"},
+      {"a sixth field before the spectator's number", "n$t$h$8000$loc$6$2"},
+      {"a bad field after the alternative lobby's caption", "n$t$h$8000$loc$0$ph$1$u$p$1$MyLobby$W$x$",
+       "MyLobby"},
+  };
+  for (const FailCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    windows.Delivered.clear();
+    EXPECT_FALSE(Start(c.line));
+    EXPECT_TRUE(box.Boxes.empty());
+    ASSERT_EQ(windows.Delivered.size(), 1u);
+    EXPECT_EQ(windows.Delivered[0].Caption, c.restoredLobby);
+    EXPECT_EQ(windows.Delivered[0].Message.Msg, WM_SYSCOMMAND);
+    EXPECT_EQ(windows.Delivered[0].Message.WParam, SC_RESTORE);
+    EXPECT_FALSE(windows.IsListening("Vostrel"));
+    client.reset();
+  }
+}
+
+TEST_F(StartupTest, WithoutALaunchLineItAsksForTheLobbyAndEndsLeavingTheLobbyAlone) {
+  for (const char* line : {"", "   "}) {
+    SCOPED_TRACE(line);
+    box.Boxes.clear();
+    EXPECT_FALSE(Start(line));
+    ASSERT_EQ(box.Boxes.size(), 1u);
+    EXPECT_EQ(box.Boxes[0].Text, "本游戏需从游戏大厅中启动！");
+    EXPECT_EQ(box.Boxes[0].Title, "警告");
+    EXPECT_EQ(box.Boxes[0].Flags, kMbOkOnly);
+    EXPECT_TRUE(windows.Delivered.empty());
+    EXPECT_TRUE(socket.ConnectAttempts().empty());
+    client.reset();
+  }
+}
+
+TEST_F(StartupTest, ASecondCopyShowsItsMessageRestoresTheLobbyAndEnds) {
+  lock.AnotherCopyRunning = true;
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(box.Boxes.size(), 1u);
+  EXPECT_EQ(box.Boxes[0].Text, "Vostrel已经运行！");
+  EXPECT_EQ(box.Boxes[0].Title, "警告");
+  EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
+  EXPECT_TRUE(socket.ConnectAttempts().empty());
+}
+
+TEST_F(StartupTest, ALobbyThatIsGoneEndsTheStartWithoutAMessage) {
+  windows.RemoveWindow("Wendrowe");
+  EXPECT_FALSE(Start());
+  EXPECT_TRUE(box.Boxes.empty());
+  EXPECT_FALSE(windows.IsListening("Vostrel"));
+}
+
+TEST_F(StartupTest, TheLoginMessageCarriesNameAndTicketOneByteACharacter) {
+  socket.SetConnectMode(FakeSocket::ConnectMode::kAccept);
+  ASSERT_TRUE(Start("ABCDEFGHIJKLMNOPQRST$xy$127.0.0.1$8000$loc$"));
+  loop.Advance(4 * kTickMs);
+  ASSERT_EQ(socket.Writes().size(), 1u);
+  const std::vector<std::uint8_t>& login = socket.Writes()[0];
+  ASSERT_EQ(login.size(), kNetMessageSize);
+  std::vector<std::uint8_t> expected(kNetMessageSize, 0);
+  expected[3] = 18;
+  expected[14] = 1;
+  const std::string name = "ABCDEFGHIJKLMNOP";  // the first 16 before the ticket
+  std::copy(name.begin(), name.end(), expected.begin() + 16);
+  expected[32] = 'x';
+  expected[33] = 'y';
+  // The name's characters beyond the ticket stay.
+  expected[34] = 'S';
+  expected[35] = 'T';
+  EXPECT_EQ(login, expected);
+  const auto& kept = client->Connection.LoginMessage.Bytes();
+  EXPECT_TRUE(std::equal(kept.begin(), kept.end(), expected.begin()));
+}
+
+TEST_F(StartupTest, StartUpLeavesTheTableInItsFirstState) {
+  ASSERT_TRUE(Start());
+  const ConnectionState& c = client->Connection;
+  EXPECT_FALSE(c.AutoPlay);
+  EXPECT_EQ(c.TurnSeconds, 10);
+  EXPECT_FALSE(c.HandOver);
+  EXPECT_TRUE(c.ProxyDone);
+  EXPECT_EQ(Form().Sysmsg[0].Items(), std::vector<std::string>{"正在连接服务器..."});
+  EXPECT_EQ(client->Table.ShuffleCaptions[3], "正在随机换座中.....");
+  EXPECT_TRUE(client->Table.ChromeHover);
+  EXPECT_TRUE(client->Table.StartPending);
+  EXPECT_EQ(client->Play.custom[0].seat, 0);
+  // The background sound loops at full volume.
+  EXPECT_EQ(client->Table.SoundFileLoaded, client->Table.SoundFiles[1]);
+  EXPECT_TRUE(client->Table.SoundFileLooped);
+  EXPECT_EQ(client->Table.SoundFileVolume, 0);
+  for (int slot : {0, 1, 3, 5, 6, 7}) EXPECT_FALSE(c.Timers[slot].On) << slot;
+}
+
+}  // namespace
+}  // namespace kelmar
