@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/one_shot_timer.h"
 #include "platform/forms/picture.h"
 #include "platform/window_system.h"
 #include "shared/byte_ring.h"
@@ -27,6 +28,13 @@ inline constexpr const char* kDefaultLobbyCaption = "Wendrowe";
 
 inline constexpr std::int16_t kProxyDirect = 0;
 inline constexpr std::int16_t kProxySocks5 = 5;
+
+// --- Seating: what the result board and the hand history show per seat -----
+struct ScoreSeat {
+  std::string Name;      // the seat's nickname
+  std::string PicIndex;  // its avatar index 0..19 as decimal text
+};
+// --- end of the seating block -----------------------------------------------
 
 struct ConnectionState {
   // --- The launch line ------------------------------------------------------
@@ -111,6 +119,18 @@ struct ConnectionState {
   NetMessage HeldResultRow;
   std::array<PlayerInfo, kSeatCount> Players{};
 
+  // --- Seating, the login reply and the table's news (the dispatcher's) -------
+  // The next start information lays out the seat-shuffle screen.
+  bool StatusIntroPending = false;
+  // Player information messages since the hand's data was last reset.
+  std::int16_t PlayerInfoCount = 0;
+  // The advert page of the last accepted login; empty unless it was a web page.
+  std::string AdPageUrl;
+  std::array<ScoreSeat, kSeatCount> ScoreSeats{};
+  // Where the hand-history file lives: the program's folder.
+  std::string ProgramFolder = ".";
+  // --- end of the seating block -----------------------------------------------
+
   // --- What the props plug-in hands the pump, one item at a time -------------
   PicturePtr SendBuffObject;
   std::string SendBuffText;
@@ -118,6 +138,21 @@ struct ConnectionState {
   std::int16_t SendBuffKind = -1;
   std::vector<std::int32_t> SendBuffList;
   std::vector<std::int32_t> SendBuffValues;
+
+  // --- The SOCKS5 handshake and the reconnect --------------------------------
+  // Counts the handshakes begun: a connect wait that a later one overtook
+  // leaves the socket to it.
+  std::uint32_t ProxyHandshakes = 0;
+  // Ends the handshake of a proxy that stops answering.
+  OneShotTimer ProxyReplyTimer;
+  // The reconnect request, made from the login. While ReconnectPending the
+  // connections that the reconnect opens send it in place of the login; a
+  // connection that the lobby orders logs in again.
+  NetMessage ReconnectMessage;
+  bool ReconnectPending = false;
+  std::int16_t ReconnectAttempts = 0;
+  std::int16_t ReconnectCountdown = 0;
+  // --- end of the proxy and reconnect block ------------------------------------
 
   // --- The lobby link ---------------------------------------------------------
   // The table window's endpoint while LobbyWndProc answers on it.

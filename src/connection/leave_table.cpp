@@ -1,15 +1,24 @@
 #include "connection/leave_table.h"
 
+#include <filesystem>
+
 #include "client/client.h"
 #include "client/main_form.h"
 #include "connection/general.h"
+#include "connection/ini_file.h"
+#include "connection/player_info.h"
 #include "platform/forms/constants.h"
 #include "platform/socket.h"
 #include "social/props.h"
+#include "social/talk_form.h"
+#include "table/score_forms.h"
 
 namespace kelmar {
 
 namespace {
+
+// A socket that will not say it is closed must not hold the client forever.
+constexpr double kCloseWaitSeconds = 5.0;
 
 // Every task but the unused slot 4.
 void StopSoftTimers(ConnectionState& c) {
@@ -30,6 +39,53 @@ void HideShuffleScreen(Client& client, MainForm& form) {
   client.Table.ShufflePending = false;
   client.Table.ShuffleShown = false;
   form.WebBrowser2.Visible = false;
+}
+
+void EmptySeats(Client& client, MainForm& form) {
+  for (int i = 0; i < kSeatCount; ++i) {
+    form.Tou[i].Picture = nullptr;
+    form.Nid[i].Caption.clear();
+    form.Cash[i].Caption.clear();
+    form.Level[i].Caption.clear();
+    SeatRecord& seat = client.Play.custom[i];
+    seat.name.clear();
+    seat.seat = 0;
+    EmptyPlayerDetails(client.Connection.Players[i]);
+    seat.HandsWon = seat.HandsLost = seat.HandsDrawn = 0;
+  }
+  form.name1.Caption.clear();
+  form.name2.Caption.clear();
+}
+
+// The boards exist once something has been put on them.
+void EmptyBoards(Client& client) {
+  if (Hero* hero = client.AppForms.Find<Hero>()) {
+    for (int i = 0; i < kSeatCount; ++i) {
+      hero->Tou[i].Picture = nullptr;
+      hero->ID[i].Caption.clear();
+      hero->sunScore[i].Caption.clear();
+      hero->Grade[i].Clear();
+    }
+    hero->Num.Clear();
+    hero->Visible = false;
+  }
+  if (Score* score = client.AppForms.Find<Score>()) {
+    for (int i = 0; i < kSeatCount; ++i) {
+      score->Tou[i].Picture = nullptr;
+      score->ID[i].Caption.clear();
+      score->State[i].Clear();
+      score->State[i + kSeatCount].Clear();
+    }
+    score->Visible = false;
+  }
+  client.Table.SeatTotalScore.fill(0);
+}
+
+void DeleteHandHistory(Client& client) {
+  const std::string path = classIniFile::JoinPath(client.Connection.ProgramFolder, kHandHistoryFileName);
+  if (!FileExists(path, kHandHistoryFileName)) return;
+  std::error_code error;
+  std::filesystem::remove(path, error);  // a file that cannot go is left
 }
 
 }  // namespace
@@ -58,11 +114,10 @@ void SendLeave(Client& client) {
 
 void ResetTable(Client& client) {
   ConnectionState& c = client.Connection;
-  PlayState& play = client.Play;
   TableState& table = client.Table;
   MainForm& form = client.Main();
 
-  play.HandInProgress = false;
+  client.Play.HandInProgress = false;
   table.ToolbarState[2] = true;
   c.GameStarted = false;
   StopSoftTimers(c);
@@ -73,37 +128,20 @@ void ResetTable(Client& client) {
   c.AwaitingLoginReply = false;
   form.TimerKeepAlive.Interval = 5000;
   c.HandOver = false;
-  while (client.Winsock1.State() == kSockConnected) client.Loop.DoEvents();
-
-  for (int i = 0; i < kSeatCount; ++i) {
-    form.Tou[i].Picture = nullptr;
-    form.Nid[i].Caption.clear();
-    form.Cash[i].Caption.clear();
-    form.Level[i].Caption.clear();
-    SeatRecord& seat = play.custom[i];
-    seat.name.clear();
-    seat.seat = 0;
-    seat.HandsWon = seat.HandsLost = seat.HandsDrawn = 0;
-    // Account and title stay: only the fields up to the losses are emptied.
-    PlayerInfo& player = c.Players[i];
-    const std::string account = player.Account;
-    const std::string title = player.Title;
-    const std::string extra1 = player.ExtraText1;
-    const std::string extra2 = player.ExtraText2;
-    const double tail = player.TailNumber;
-    player = PlayerInfo{};
-    player.Account = account;
-    player.Title = title;
-    player.ExtraText1 = extra1;
-    player.ExtraText2 = extra2;
-    player.TailNumber = tail;
-    table.SeatTotalScore[i] = 0;
-    form.OK[i].Visible = false;
+  const double closing = client.Loop.Seconds();
+  while (client.Winsock1.State() == kSockConnected && client.Loop.Seconds() - closing < kCloseWaitSeconds) {
+    client.Loop.DoEvents();
   }
-  form.name1.Caption.clear();
-  form.name2.Caption.clear();
+  if (huifu* phrases = client.AppForms.Find<huifu>()) phrases->Visible = false;
+
+  EmptySeats(client, form);
+  EmptyBoards(client);
+  DeleteHandHistory(client);
+  for (int i = 0; i < kSeatCount; ++i) form.OK[i].Visible = false;
+  if (Talk* log = client.AppForms.Find<Talk>()) log->Text1.Clear();
 
   c.SeatedCount = 0;
+  client.Play.HandInProgress = false;
   table.HandsPlayed = 0;
   form.WindowState = kWindowMinimized;
   form.lbwealth.Caption = "0";

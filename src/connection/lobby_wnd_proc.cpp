@@ -44,6 +44,9 @@ void OnConnect(Client& client) {
   ConnectionState& c = client.Connection;
   MainForm& form = client.Main();
   c.ProxyDone = true;
+  // A table that the lobby orders is joined with a login, never with the
+  // reconnect request of an earlier link.
+  c.ReconnectPending = false;
   if (c.ProxyType == kProxyDirect) {
     ResetRingBuffers(client);
     client.Winsock1.RemoteHost = c.ServerHost;

@@ -11,6 +11,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/load_res_picture.h"
 #include "play/hand_state.h"
+#include "play/hint_buttons.h"
 #include "play/play_selection.h"
 #include "shared/numeric.h"
 #include "table/exit_dialog.h"
@@ -51,12 +52,7 @@ void LowerRaisedCards(Client& client) {
 }
 
 void PlayForUser(Client& client) {
-  const LastPlay& last = client.Play.Last;
-  if (last.LastPlayType == 0) {
-    SuggestLeadPlay(client);
-  } else {
-    SuggestBeatingPlay(client, last.LastPlayType, last.LastPlayCount, last.LastPlayCards);
-  }
+  SuggestPlay(client);
   PlaySelectedCards(client);
 }
 

@@ -43,7 +43,8 @@ void ConnectTask(Client& client) {
   }
   c.AwaitingLoginReply = true;
   PostToLobby(client, LobbyMsgConnected);
-  const auto& login = c.LoginMessage.Bytes();
+  // The login, or the reconnect request when the reconnect made this link.
+  const auto& login = LoginOrReconnect(client).Bytes();
   client.Winsock1.SendData(login.data(), login.size());
   c.Timers[kLinkCheckTask] = SoftTimer{true, 0};
   c.Timers[kConnectTask] = SoftTimer{false, 0};

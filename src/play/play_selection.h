@@ -1,23 +1,13 @@
 #pragma once
-// Playing the raised own cards, and the hint that raises them.
-#include <array>
-
-#include "shared/cards.h"
-
+// Playing the raised own cards.
 namespace kelmar {
 
 class Client;
 
-// Checks the raised cards against the play to beat and, on the own turn,
-// sends them.
+// Checks the raised cards against the play to beat: a refused selection
+// shows the invalid-play notice and changes nothing else; an accepted one
+// ends the turn's clock and, on the own turn, is sent, laid out in front of
+// the own seat and taken out of the hand.
 void PlaySelectedCards(Client& client);
-
-// Raise the lowest group for a free lead, or the next group that beats the
-// play; the follow hint passes for the user when a first press finds none.
-void SuggestLeadPlay(Client& client);
-void SuggestBeatingPlay(Client& client, int type, int count, const std::array<CardValue, kHandSize>& cards);
-
-// The raise of a hint, above the resting row.
-inline constexpr int kHintRaise = 20;
 
 }  // namespace kelmar

@@ -9,6 +9,11 @@ namespace kelmar {
 
 class Client;
 
+// --- Stand-in for the seating (added with it) ---------------------------------
+// Starts the props plug-in for a seated player; false while it does not run.
+bool InitProps(Client& client);
+// --- end of the stand-in -------------------------------------------------------
+
 // Stops a running plug-in (code 1 from the table window's unload, 0 from
 // everyone else); the plug-in object is kept.
 void ExitProps(Client& client, std::int16_t code);

@@ -5,5 +5,7 @@ namespace kelmar {
 class Client;
 
 void HideExitDialog(Client& client);
+// A new hand closes the dialog when it is shown.
+void UnloadShownExitDialog(Client& client);
 
 }  // namespace kelmar

@@ -118,17 +118,26 @@ TEST_F(StartupTest, AProxyLineStartsTheHandshakeAndAnUnknownOneStaysIdle) {
 }
 
 TEST_F(StartupTest, AFullProxyBufferDuringTheHandshakeRestoresTheLobbyAndEnds) {
-  socket.SetConnectMode(FakeSocket::ConnectMode::kAccept);
-  ASSERT_TRUE(Start("n$t$1.2.3.4$8000$loc$5$9.9.9.9$1080$u$p$"));
-  loop.Advance(0);
-  socket.ServerSends(std::vector<std::uint8_t>(1023, 5));
-  loop.Advance(0);
-  EXPECT_EQ(client->Connection.ProxyBuffer.Waiting(), 1023u);
-  EXPECT_EQ(client->Connection.RecvRing.Waiting(), 0u);
-  windows.Delivered.clear();
-  socket.ServerSends({5});
-  EXPECT_THROW(loop.Advance(0), ProgramEnded);
-  EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
+  // An arrival is stored whole before the handshake judges it: 1023 bytes
+  // fit the buffer, one more ends the client.
+  for (std::size_t size : {1023u, 1024u}) {
+    SCOPED_TRACE(size);
+    client.reset();
+    socket.SetConnectMode(FakeSocket::ConnectMode::kAccept);
+    ASSERT_TRUE(Start("n$t$1.2.3.4$8000$loc$5$9.9.9.9$1080$u$p$"));
+    loop.Advance(0);
+    windows.Delivered.clear();
+    socket.ServerSends(std::vector<std::uint8_t>(size, 5));
+    if (size == 1023u) {
+      ASSERT_NO_THROW(loop.Advance(0));
+      EXPECT_EQ(client->Connection.ProxyBuffer.Waiting(), 1023u);
+      EXPECT_EQ(client->Connection.RecvRing.Waiting(), 0u);
+      EXPECT_TRUE(SysCommandsToLobby().empty());
+    } else {
+      EXPECT_THROW(loop.Advance(0), ProgramEnded);
+      EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
+    }
+  }
 }
 
 struct FailCase {

@@ -155,17 +155,31 @@ TEST(TableServerLogin, ReconnectRepliesFollowTheAnswerSet) {
   }
 }
 
-TEST(TableServerLogin, AReconnectRequestWithNoHandToReturnToSeatsTheClient) {
-  TableCore core(TableConfig{});
-  NetMessage request = test::ClientLogin("ann", "t");
-  request.SetCode(28);
-  core.Receive(request);
-  const std::vector<NetMessage> out = core.TakeOutbox();
-  ASSERT_EQ(out.size(), 8u);
-  EXPECT_EQ(out[0].U8(3), 18);
-  EXPECT_EQ(out[0].U8(15), 1);
-  EXPECT_EQ(Bytes(out[1], 168, 16), "ann");
-  EXPECT_EQ(core.Phase(), TablePhase::AwaitReady);
+TEST(TableServerLogin, AReconnectRequestIsRefusedWithoutItsHandToReturnTo) {
+  struct Case {
+    const char* what;
+    bool dealt;
+    std::int32_t gameOffset;  // from the hand being played
+  };
+  for (const Case& c : {Case{"before any login", false, 0}, Case{"for an earlier hand", true, -1},
+                        Case{"for a hand not dealt", true, 1}}) {
+    SCOPED_TRACE(c.what);
+    TableCore core(TableConfig{});
+    if (c.dealt) {
+      core.Receive(test::ClientLogin("ann", "t"));
+      core.Receive(test::ClientCommand(16, 1, 1));
+      core.TakeOutbox();
+    }
+    NetMessage request = test::ClientLogin("ann", "t");
+    request.SetCode(28);
+    request.SetGameNumber(core.GameNumber() + c.gameOffset);
+    core.Receive(request);
+    const std::vector<NetMessage> out = core.TakeOutbox();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].U8(3), 29);
+    EXPECT_EQ(out[0].U8(15), 2);
+    EXPECT_FALSE(core.LastReconnectAccepted());
+  }
 }
 
 TEST(TableServerLogin, ClosingTheTableSendsTheReasonAndDealsNoMore) {

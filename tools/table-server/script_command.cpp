@@ -63,6 +63,7 @@ std::optional<ScriptCommand> ParseScriptCommand(std::string_view line, std::stri
       {"accept-reconnect", ScriptAction::AcceptReconnect},
       {"refuse-reconnect", ScriptAction::RefuseReconnect},
       {"quit", ScriptAction::Quit},
+      {"deal", ScriptAction::Deal},
   };
   for (const Plain& plain : kPlain) {
     if (word != plain.Word) continue;

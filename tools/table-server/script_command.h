@@ -15,6 +15,7 @@ enum class ScriptAction : std::uint8_t {
   Burst,            // Number: messages to join into one write
   Garbage,          // Number: bytes that are no message
   CloseTable,       // Text: the reason shown to the user
+  Deal,             // deal as if the client were ready
   Quit,
 };
 

@@ -38,8 +38,8 @@ Options:
 Commands on stdin (with --stdin-commands), one a line:
   drop                 close the client's link; the game waits for the
                        client's reconnect request (code 28), which brings it
-                       back into the hand; a reconnect request while no hand
-                       is played seats the client as a login does
+                       back into the hand; a request while no hand is played,
+                       or for another hand, is refused
   accept-reconnect     answer reconnect requests with yes (the default)
   refuse-reconnect     answer reconnect requests with no
   split N              send the next message in pieces of N bytes (1..271),
@@ -48,6 +48,7 @@ Commands on stdin (with --stdin-commands), one a line:
                        when the server waits for the client first
   garbage N            send N bytes (1..65536) of 0xFF that are no message
   close-table REASON   close the table with REASON shown to the user
+  deal                 deal the next hand as if the client were ready
   quit                 end
 
 Output: "listening on PORT" on stdout once the port is open. On stderr one

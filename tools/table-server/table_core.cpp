@@ -214,18 +214,20 @@ void TableCore::EndHand() {
 }
 
 void TableCore::HandleReconnect(const NetMessage& message) {
-  AddNote("reconnect request for game " + std::to_string(message.GameNumber()) +
-          (!acceptReconnect_              ? ", refused"
-           : phase_ == TablePhase::InHand ? ", accepted"
-                                          : ", taken as a login"));
+  // Only a hand in play, and the one the client names, can be returned to.
+  const char* refusal = nullptr;
   if (!acceptReconnect_) {
-    Send(ReconnectReplyMessage(kReconnectRefused));
-    return;
+    refusal = "refused";
+  } else if (phase_ != TablePhase::InHand) {
+    refusal = "refused: no hand is being played";
+  } else if (message.GameNumber() != gameNumber_) {
+    refusal = "refused: not the hand being played";
   }
-  if (phase_ != TablePhase::InHand) {
-    // Once a client has reconnected it sends this request on every later
-    // connection instead of a login; with no hand to return to, seat it.
-    HandleLogin(message);
+  lastReconnectAccepted_ = refusal == nullptr;
+  AddNote("reconnect request for game " + std::to_string(message.GameNumber()) + ", " +
+          (refusal ? refusal : "accepted"));
+  if (refusal) {
+    Send(ReconnectReplyMessage(kReconnectRefused));
     return;
   }
   Send(ReconnectReplyMessage(kReconnectAccepted));

@@ -49,6 +49,9 @@ class TableCore {
   void PlayBot();
 
   void CloseTable(std::string_view reason);
+  // Starts the next hand as the client's ready message would, for a client
+  // that cannot press its ready button.
+  void DealAsIfReady() { HandleReady(); }
   // The answer to the next reconnect request.
   void SetReconnectAnswer(bool accept) { acceptReconnect_ = accept; }
 
@@ -69,6 +72,8 @@ class TableCore {
   const HandPlay* Hand() const { return hand_ ? &*hand_ : nullptr; }
   std::int32_t GameNumber() const { return gameNumber_; }
   PlayRefusal LastRefusal() const { return lastRefusal_; }
+  // Whether the last reconnect request brought the client back into its hand.
+  bool LastReconnectAccepted() const { return lastReconnectAccepted_; }
   const SeatProfile& Profile(int seat) const { return profiles_[seat]; }
 
  private:
@@ -100,6 +105,7 @@ class TableCore {
   std::int32_t gameNumber_ = kFirstGameNumber - 1;
   int handsDealt_ = 0;
   bool acceptReconnect_ = true;
+  bool lastReconnectAccepted_ = false;
   PlayRefusal lastRefusal_ = PlayRefusal::None;
   std::vector<NetMessage> outbox_;
   std::vector<Note> notes_;

@@ -209,7 +209,7 @@ void TableServer::ReadClient() {
     Log(DescribeMessage(message, Direction::Received));
     core_.Receive(message);
     if (message.Code() == kLoginMessage && core_.Phase() == TablePhase::AwaitReady) linkReady_ = true;
-    if (message.Code() == kReconnectMessage && acceptReconnect_) linkReady_ = true;
+    if (message.Code() == kReconnectMessage && core_.LastReconnectAccepted()) linkReady_ = true;
     SendCoreMessages();
   }
   // A failed write on the way closes the link and empties the buffer.
@@ -318,6 +318,10 @@ void TableServer::RunCommand(const ScriptCommand& command) {
       return;
     case ScriptAction::CloseTable:
       core_.CloseTable(command.Text);
+      SendCoreMessages();
+      return;
+    case ScriptAction::Deal:
+      core_.DealAsIfReady();
       SendCoreMessages();
       return;
     case ScriptAction::Quit:

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The connected client at idle: the real kelmar, started by the lobby
+# stand-in, logged in at the table server, offscreen. Measures the CPU time
+# it uses over a quiet stretch (default 10 s) from /proc/PID/stat (utime +
+# stime, all threads). Goal: under 1% of one core.
+#
+# Usage: bench/idle_cpu.sh [BUILD_DIR] [SECONDS]
+set -euo pipefail
+build=$(cd "${1:-build-bench}" && pwd)
+seconds=${2:-10}
+
+work=$(mktemp -d /tmp/kelmar-idle-XXXXXX)
+chmod 700 "$work"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "${client:-}" ] && kill "$client" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+
+# The launch line carries the port as a 16-bit signed number: below 32768.
+port=""
+for _ in $(seq 1 50); do
+  p=$((20000 + RANDOM % 12768))
+  "$build/tools/table-server/table-server" --port "$p" --exit-after-client \
+    >"$work/server.out" 2>"$work/server.err" &
+  server=$!
+  for _ in $(seq 1 50); do
+    grep -q "^listening on $p$" "$work/server.out" 2>/dev/null && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.1
+  done
+  if grep -q "^listening on $p$" "$work/server.out"; then port=$p; pids+=("$server"); break; fi
+  wait "$server" 2>/dev/null || true
+done
+[ -n "$port" ] || { echo "idle_cpu: the table server did not come up" >&2; exit 1; }
+
+mkfifo "$work/lobby.in"
+"$build/tools/lobby/lobby" --client "$build/kelmar" \
+  --launch-line "idle\$secret\$127.0.0.1\$$port\$北京\$" <"$work/lobby.in" >"$work/lobby.out" 2>"$work/lobby.err" &
+pids+=($!)
+exec 3>"$work/lobby.in"  # keeps the lobby's stdin open
+
+client=""
+for _ in $(seq 1 100); do
+  client=$(sed -n 's/^client started pid //p' "$work/lobby.out")
+  [ -n "$client" ] && break
+  sleep 0.1
+done
+[ -n "$client" ] || { echo "idle_cpu: the client did not start" >&2; exit 1; }
+for _ in $(seq 1 100); do
+  grep -q "recv code=18" "$work/server.err" && break
+  sleep 0.1
+done
+grep -q "recv code=18" "$work/server.err" || { echo "idle_cpu: the client did not log in" >&2; exit 1; }
+# The first keep-alive: logged in and settled.
+for _ in $(seq 1 100); do
+  grep -q "recv code=24" "$work/server.err" && break
+  sleep 0.1
+done
+
+hz=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Per-thread run time in nanoseconds, for a finer reading than the ticks.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
+
+t0=$(cpu_ticks "$client"); n0=$(cpu_ns "$client"); w0=$(date +%s.%N)
+sleep "$seconds"
+t1=$(cpu_ticks "$client"); n1=$(cpu_ns "$client"); w1=$(date +%s.%N)
+kill -0 "$client" 2>/dev/null || { echo "idle_cpu: the client ended while measured" >&2; exit 1; }
+
+awk -v t="$((t1 - t0))" -v hz="$hz" -v n="$((n1 - n0))" -v w0="$w0" -v w1="$w1" 'BEGIN {
+  wall = w1 - w0
+  printf "idle client over %.1f s: %.3f s CPU (utime+stime) = %.2f%% of one core; run time %.4f s = %.3f%%\n",
+         wall, t / hz, 100 * t / hz / wall, n / 1e9, 100 * n / 1e9 / wall
+  printf "goal: under 1%%: %s\n", (100 * t / hz / wall < 1 ? "met" : "NOT met")
+}'
+echo quit >&3

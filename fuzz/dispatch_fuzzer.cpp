@@ -1,0 +1,199 @@
+// Feeds the server-message dispatcher of a whole client (virtual clock,
+// fake socket, lobby and screen) with any messages in any order. The client
+// may end only where it ends on purpose: a refused login or reconnect, the
+// user taken off the table, the end of spectating. Any other end, an
+// exception, a sanitizer report or a hang is a finding.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "client/client.h"
+#include "client/main_form.h"
+#include "connection/server_dispatch.h"
+#include "fuzz_input.h"
+#include "platform/fake_instance_lock.h"
+#include "platform/fake_screen.h"
+#include "platform/fake_socket.h"
+#include "platform/forms/constants.h"
+#include "platform/recording_message_box.h"
+#include "platform/recording_window_system.h"
+#include "platform/virtual_loop.h"
+#include "shared/text.h"
+#include "social/prop_plugin.h"
+
+namespace kelmar {
+namespace {
+
+constexpr std::uint32_t kTickMs = 50;
+constexpr int kLobbyPid = 200;
+constexpr std::size_t kMaxMessages = 64;
+
+// A plug-in that takes every player and has its score lines ready at once.
+class FuzzPlugin : public NullPropPlugin {
+ public:
+  bool SetUserinfo(std::string&, std::string&, std::uint8_t&, std::int16_t& seat, bool, std::uint8_t&,
+                   std::string&, std::string&) override {
+    seat = -12345;  // what a plug-in writes back must not matter
+    return true;
+  }
+  std::int16_t GetScoreInfo(ScoreInfoLineArray&, ScoreInfoAmountArray&, ScoreInfoItemArray&) override {
+    return 1;
+  }
+};
+
+[[noreturn]] void Finding(const char* what) {
+  std::fprintf(stderr, "finding: %s\n", what);
+  std::abort();
+}
+
+// The account a PlayerLeftMessage names, read as the client reads it.
+std::string LeavingAccount(const NetMessage& msg) {
+  int first = msg.U8(16);
+  if (msg.U8(8) == 1) --first;
+  if (first <= 0) return {};
+  std::string bytes(1, static_cast<char>(first));
+  for (std::size_t at = 17; at < 32 && msg.U8(at) != 0; ++at) bytes.push_back(static_cast<char>(msg.U8(at)));
+  return GbkToUtf8(bytes);
+}
+
+// Whether the client may end while handling the message, judged before it.
+bool EndsOnPurpose(const Client& client, const NetMessage& msg) {
+  const ConnectionState& c = client.Connection;
+  switch (msg.Code()) {
+    case kLoginReply:
+      return msg.SubCode() != 1;
+    case kTableStatusMessage:
+      return msg.SubCode() > 2 && c.SpectatorMode;
+    case kPlayerLeftMessage: {
+      if (c.SpectatorMode) return true;
+      const std::string name = LeavingAccount(msg);
+      return !name.empty() && name == client.Play.custom[0].name;
+    }
+    case kReconnectReply:
+      return c.ReconnectPending && msg.SubCode() != 1;
+    default:
+      return false;
+  }
+}
+
+struct Harness {
+  VirtualLoop loop;
+  FakeSocket socket{loop};
+  RecordingWindowSystem windows;
+  RecordingMessageBox box;
+  FakeScreen screen;
+  FakeInstanceLock lock;
+  NullPropPluginLoader plugins;
+  std::unique_ptr<Client> client;
+
+  Harness() { windows.AddWindow("Wendrowe", kLobbyPid); }
+};
+
+void Arrange(Harness& h, std::uint8_t setup) {
+  h.socket.SetConnectMode(FakeSocket::ConnectMode::kAccept);
+  h.client = std::make_unique<Client>(
+      ClientServices{h.loop, h.socket, h.windows, h.box, h.screen, h.lock, h.plugins},
+      "fuzz$secret$127.0.0.1$8000$北京$");
+  Client& client = *h.client;
+  client.Start();
+  h.loop.Advance(4 * kTickMs);
+  ConnectionState& c = client.Connection;
+  // Nothing of the fuzzing may touch a file of the machine.
+  c.ProgramFolder = "/nonexistent/kelmar-fuzz";
+  NetMessage login;
+  login.SetCode(kLoginReply);
+  login.SetSubCode(1);
+  login.SetU8(10, 4);
+  login.SetU8(11, 15);
+  DispatchServerMessage(client, login);
+
+  MainForm& form = client.Main();
+  if (!(setup & kSetupRunPump)) {
+    form.TimerBong.Enabled = false;
+    form.TimerKeepAlive.Enabled = false;
+  }
+  if (setup & kSetupPluginRunning) {
+    client.Social.PropPlugin = std::make_unique<FuzzPlugin>();
+    client.Social.PropPluginState = (setup & kSetupChestMode) ? 2 : 1;
+    client.Social.PropPolling = true;
+    c.PropsAllowed = 1;
+  }
+  c.SpectatorMode = (setup & kSetupSpectator) != 0;
+  if (setup & kSetupMinimized) form.WindowState = kWindowMinimized;
+  if (setup & kSetupPropShow) client.Table.PropShowPhase = 1;
+  c.ReconnectPending = (setup & kSetupReconnecting) != 0;
+  if (setup & kSetupSeated) {
+    client.Play.custom[0].seat = 1;
+    client.Play.custom[0].name = "fuzz";
+  }
+}
+
+FuzzInput Decode(const std::uint8_t* data, std::size_t size) {
+  FuzzInput input;
+  if (size == 0) return input;
+  input.Setup = data[0];
+  for (std::size_t at = 1; at < size && input.Messages.size() < kMaxMessages; at += kNetMessageSize) {
+    NetMessage msg;
+    const std::size_t n = std::min(kNetMessageSize, size - at);
+    std::copy_n(data + at, n, msg.Bytes().begin());
+    input.Messages.push_back(msg);
+  }
+  return input;
+}
+
+void Run(const FuzzInput& input) {
+  Harness h;
+  try {
+    Arrange(h, input.Setup);
+  } catch (const ProgramEnded&) {
+    Finding("the start-up ended the client");
+  }
+  Client& client = *h.client;
+  for (NetMessage msg : input.Messages) {
+    const bool mayEnd = EndsOnPurpose(client, msg);
+    try {
+      client.Connection.RecvMessage = msg;
+      DispatchServerMessage(client, client.Connection.RecvMessage);
+      if (input.Setup & kSetupRunPump) h.loop.Advance(3 * kTickMs);
+    } catch (const ProgramEnded&) {
+      if (!mayEnd) Finding("the client ended where nothing asks it to");
+      return;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "exception: %s\n", e.what());
+      Finding("an exception left the dispatcher");
+    }
+  }
+}
+
+void WriteSeeds(const char* folder) {
+  std::filesystem::create_directories(folder);
+  int n = 0;
+  for (const FuzzInput& seed : FuzzSeeds()) {
+    const std::vector<std::uint8_t> bytes = EncodeFuzzInput(seed);
+    char name[32];
+    std::snprintf(name, sizeof name, "seed-%02d", n++);
+    std::ofstream out(std::filesystem::path(folder) / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::printf("wrote %d seeds to %s\n", n, folder);
+}
+
+}  // namespace
+}  // namespace kelmar
+
+// KELMAR_FUZZ_WRITE_SEEDS=DIR writes the seed corpus there and ends.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (const char* folder = std::getenv("KELMAR_FUZZ_WRITE_SEEDS")) {
+    kelmar::WriteSeeds(folder);
+    std::exit(0);
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  kelmar::Run(kelmar::Decode(data, size));
+  return 0;
+}

@@ -1,0 +1,63 @@
+#include "connection/hand_result_row.h"
+
+#include <initializer_list>
+
+#include "client/client.h"
+#include "client/main_form.h"
+#include "table/hand_result.h"
+#include "table/score_lists.h"
+
+namespace kelmar {
+
+namespace {
+
+// The board has taken this many rows when the last row of a hand comes.
+constexpr int kRowsBeforeLast = 5;
+
+void HideOtherSeatsCards(MainForm& form) {
+  for (ControlArray<Image>* cards :
+       {&form.cardImage1, &form.cardImage2, &form.cardImage3, &form.cardImage4, &form.cardImage5}) {
+    for (int i = 0; i < kHandSize; ++i) (*cards)[i].Visible = false;
+  }
+}
+
+}  // namespace
+
+void HandleHandResultRow(Client& client, NetMessage& row) {
+  ConnectionState& c = client.Connection;
+  MainForm& form = client.Main();
+  if (!c.HandOver) {
+    c.HeldPropArmed1 = true;
+    c.HeldPropArmed2 = true;
+    for (NetMessage& held : c.HeldPropCommand) held.Clear();
+    c.HandOver = true;
+  }
+  form.Time_Img.Visible = false;
+  form.Number.Visible = false;
+  c.Timers[kTurnTimerTask] = SoftTimer{false, 0};
+  client.Play.HandInProgress = false;
+  ClearScoreLists(client, 0, kScoreLists - 1);
+  HideOtherSeatsCards(form);
+
+  if (client.Table.ResultRowCount < kRowsBeforeLast) {
+    ShowHandResult(client, row);
+  } else {
+    c.HeldResultRow = row;
+    SocialState& s = client.Social;
+    if (s.PropPluginState > 0) {
+      // Only a running plug-in's show ends in the pump's score step; without
+      // one the row is shown now and must not be shown a second time.
+      c.ScoreStepPending = true;
+      client.Table.PropShowPhase = 1;
+      s.ScoreInfoAmounts = {};
+      s.ScoreInfoLines = {};
+      s.ScoreInfoItems = {};
+      if (s.PropPlugin) s.PropPlugin->InitShowEnd();
+    } else {
+      ShowHandResult(client, row);
+    }
+  }
+  c.SeatedCount = 0;
+}
+
+}  // namespace kelmar

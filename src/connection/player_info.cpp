@@ -1,0 +1,168 @@
+#include "connection/player_info.h"
+
+#include "client/client.h"
+#include "client/main_form.h"
+#include "connection/lobby_link.h"
+#include "connection/message_text.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/load_res_picture.h"
+#include "play/hand_state.h"
+#include "shared/numeric.h"
+#include "shared/seats.h"
+#include "social/props.h"
+#include "table/score_forms.h"
+
+namespace kelmar {
+
+namespace {
+
+constexpr std::size_t kAccountOffset = 168;
+constexpr std::size_t kAccountSize = 16;
+constexpr std::size_t kReadyOffset = 208;
+constexpr std::size_t kSeatOffset = 226;
+constexpr std::size_t kWealthOffset = 234;
+constexpr std::size_t kPropsOffOffset = 255;
+
+void LoadPicture(const std::string& id, Image& target) { LoadResPicture(TextToInt16(id), "GIF", target); }
+
+void TakeShuffleScreenDown(Client& client, MainForm& form) {
+  TableState& table = client.Table;
+  if (table.ShufflePending || form.LblShuffle.Visible || form.TimerShuffle.Enabled) {
+    form.TimerShuffle.Enabled = false;
+    form.LblShuffle.Visible = false;
+    form.ImgShuffle.Visible = false;
+    table.ShufflePending = false;
+    table.ShuffleShown = false;
+  }
+  form.WebBrowser2.Visible = false;
+  table.ReturnToLobby = false;
+}
+
+// The props plug-in learns of the seated player. Copies go to it, so that
+// nothing it writes back reaches the seat's records or picks a control.
+void TellPlugin(Client& client, int rel) {
+  SocialState& s = client.Social;
+  const PlayerInfo& player = client.Connection.Players[rel];
+  if (!(player.Coins > 0) || !s.PropPlugin) return;
+  std::string nickname = player.Nickname;
+  std::string account = client.Play.custom[rel].name;
+  std::uint8_t seatBit = client.Play.custom[rel].seat;
+  std::int16_t seat = static_cast<std::int16_t>(rel);
+  std::uint8_t sex = player.Sex;
+  std::string title = player.Title;
+  std::string face = player.FaceCode;
+  if (!s.PropPlugin->SetUserinfo(nickname, account, seatBit, seat, player.Credit != 0, sex, title, face)) {
+    ExitProps(client, 0);
+    s.PropPluginState = -1;
+  }
+  client.Main().Tou[rel].Visible = true;
+}
+
+void SwitchProps(Client& client, const NetMessage& msg) {
+  SocialState& s = client.Social;
+  if (msg.U8(kPropsOffOffset) != 0 || client.Connection.PropsAllowed != 1) {
+    s.PropPluginState = -1;
+  } else if (s.PropPluginState == 0) {
+    InitProps(client);
+  }
+}
+
+void ShowSeat(Client& client, int rel, int face) {
+  MainForm& form = client.Main();
+  const PlayerInfo& player = client.Connection.Players[rel];
+  const std::string& facePicture = client.Play.Ids.FacePictureIds[static_cast<std::size_t>(face)];
+  Score& score = client.Get<Score>();
+  Hero& hero = client.Get<Hero>();
+
+  score.Tou[rel].Tag = std::to_string(face);
+  LoadPicture(facePicture, form.Tou[rel]);
+  if (rel == 1) form.name1.Caption = player.Nickname;
+  if (rel == 5) form.name2.Caption = player.Nickname;
+  form.Nid[rel].Caption = "[" + player.Title + "] " + player.Nickname;
+  form.Cash[rel].Caption = AmountText(player.Coins) + kCoinsSuffix;
+  form.Level[rel].Caption = player.LevelText;
+  form.Nid[rel].ZOrder(kBringToFront);
+  form.Cash[rel].ZOrder(kBringToFront);
+  form.Level[rel].ZOrder(kBringToFront);
+
+  score.ID[rel].Caption = player.Nickname;
+  LoadPicture(facePicture, score.Tou[rel]);
+  LoadPicture(facePicture, hero.Tou[rel]);
+  hero.ID[rel].Caption = player.Nickname;
+  ScoreSeat& seat = client.Connection.ScoreSeats[static_cast<std::size_t>(rel)];
+  seat.PicIndex = std::to_string(face);
+  seat.Name = player.Nickname;
+}
+
+}  // namespace
+
+void HandlePlayerInfo(Client& client, NetMessage& msg) {
+  ConnectionState& c = client.Connection;
+  PlayState& play = client.Play;
+  TableState& table = client.Table;
+  MainForm& form = client.Main();
+
+  TakeShuffleScreenDown(client, form);
+  const std::string account = ReadByteText(msg, kAccountOffset, kAccountSize);
+  c.PlayerInfoCount = StepCount(c.PlayerInfoCount, 1);
+  if (play.custom[0].seat == 0) play.custom[0].seat = msg.SeatBit() & kSeatBitMask;
+  const std::uint8_t seatBit = msg.U8(kSeatOffset) & kSeatBitMask;
+  const int rel = RelativeSeatOfBit(seatBit, play.custom[0].seat);
+  if (rel == 0) table.ToolbarState[2] = false;
+
+  c.SeatedCount = StepCount(c.SeatedCount, 1);
+  if (c.SeatedCount == kSeatCount && c.InGame == 0) {
+    form.WindowState = kWindowNormal;
+    MinimizeLobbyWindow(client);
+    form.ZOrder(kBringToFront);
+    form.Pic1.SetFocus();
+  }
+  SocialState& s = client.Social;
+  if (rel > 0 && s.PropPluginState > 0 && s.PropPlugin)
+    s.PropPlugin->ClearUser(static_cast<std::int16_t>(rel));
+
+  play.custom[rel].name = account;
+  if (rel != 0) play.custom[rel].seat = seatBit;
+  PlayerInfo& player = c.Players[rel];
+  ParseUserInfo(player, msg);
+  const int tier = CoinTierOf(player.Coins);
+
+  SwitchProps(client, msg);
+  TellPlugin(client, rel);
+
+  LoadPicture(play.Ids.ReadyPictureIds[static_cast<std::size_t>(tier)], form.OK[rel]);
+  if (msg.U8(kReadyOffset) == 1) {
+    form.OK[rel].Visible = true;
+    form.OK[rel].ZOrder(kBringToFront);
+  }
+  ClearTableWhenAllReady(client);
+
+  ShowSeat(client, rel, FaceIndexOf(player.FaceCode));
+
+  if (c.SeatedCount == kSeatCount && !c.TableCleared) {
+    ClearTable(client);
+    ResetHandData(client);
+    c.TableCleared = true;
+    form.Sysmsg[0].Clear();
+    form.Sysmsg[0].AddItem(kGameStartsLine);
+  }
+  if (c.PlayerInfoCount == 5) {
+    c.PlayerInfoCount = 6;
+    table.ToolbarState[5] = false;
+    table.ToolbarState[6] = false;
+  }
+
+  if (msg.SeatBit() == 0) return;
+  c.WealthMultiple = ReadCount(msg, kWealthOffset);
+  if (c.WealthMultiple == 0) {
+    form.Imgwealth.Visible = false;
+    form.lbwealth.Visible = false;
+    return;
+  }
+  form.lbfont[1].Visible = true;
+  form.lbfont[2].Visible = true;
+  table.SeatWealthMultiple[static_cast<std::size_t>(rel)] = c.WealthMultiple;
+  UpdateWealthLabel(client);
+}
+
+}  // namespace kelmar

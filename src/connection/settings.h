@@ -1,0 +1,15 @@
+#pragma once
+// Settings of the program that no launch line carries.
+#include <string>
+
+namespace kelmar {
+
+// The operator's web host, named in the welcome line after a login. Taken
+// from the environment variable KELMAR_OPERATOR_WEB_HOST when it is set and
+// not empty.
+inline constexpr const char* kOperatorWebHostVariable = "KELMAR_OPERATOR_WEB_HOST";
+inline constexpr const char* kDefaultOperatorWebHost = "www.oberquill.example";
+
+std::string OperatorWebHost();
+
+}  // namespace kelmar

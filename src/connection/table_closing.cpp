@@ -1,0 +1,83 @@
+#include "connection/table_closing.h"
+
+#include "client/client.h"
+#include "client/main_form.h"
+#include "connection/framing.h"
+#include "connection/general.h"
+#include "connection/message_text.h"
+#include "connection/player_info.h"
+#include "platform/forms/constants.h"
+#include "platform/socket.h"
+#include "social/props.h"
+#include "table/other_exit_form.h"
+#include "table/score_forms.h"
+
+namespace kelmar {
+
+namespace {
+
+constexpr float kClosingPauseSeconds = 2.0f;
+
+// During the props plug-in's round-end show the plug-in is stopped once the
+// board is drawn; otherwise now.
+void EndPropsAtTable(Client& client) {
+  if (client.Table.PropShowPhase == 1) {
+    client.Table.CloseAfterPropShow = true;
+  } else if (client.Social.PropPluginState > 0) {
+    ExitProps(client, 0);
+  }
+}
+
+}  // namespace
+
+void CenterOverTable(Client& client, Form& form) {
+  MainForm& table = client.Main();
+  form.Left = table.Left + (table.Width - form.Width) / 2;
+  form.Top = table.Top + (table.Height - form.Height) / 2;
+}
+
+void HandleTableClosed(Client& client, NetMessage& msg) {
+  ConnectionState& c = client.Connection;
+  client.Play.HandInProgress = false;
+  c.Timers[kReadyTimerTask].On = false;
+  c.GameStarted = false;
+  client.Table.ReturnToLobby = true;
+  OtherExitForm(client).Label1.Caption = ReadTextBefore(msg, kClosedReasonOffset, kClosedReasonEnd);
+  c.Timers[kLinkCheckTask] = SoftTimer{false, 0};
+  c.TableCleared = false;
+  EndPropsAtTable(client);
+  CloseTable(client);
+}
+
+void CloseTable(Client& client) {
+  ConnectionState& c = client.Connection;
+  MainForm& form = client.Main();
+  for (int j = 1; j < kSeatCount; ++j) {
+    form.OK[j].Visible = false;
+    form.Tou[j].Picture = nullptr;
+    form.Sysmsg[0].Clear();
+    client.Play.custom[j].name.clear();
+    EmptyPlayerDetails(c.Players[j]);
+  }
+  client.Winsock1.Close();
+  if (form.WindowState != kWindowMinimized) {
+    Hero& hero = client.Get<Hero>();
+    hero.Visible = true;
+    hero.Show();
+    Score& score = client.Get<Score>();
+    score.Show();
+    score.Visible = true;
+  }
+  SleepSeconds(client.Loop, kClosingPauseSeconds);
+  // Whatever came or was queued meanwhile belongs to the closed table.
+  ResetRingBuffers(client);
+  c.SeatedCount = 0;
+
+  frmOtherExit& notice = OtherExitForm(client);
+  notice.TopMost = true;
+  CenterOverTable(client, notice);
+  notice.Visible = true;
+  EndPropsAtTable(client);
+}
+
+}  // namespace kelmar

@@ -1,0 +1,54 @@
+// kelmar: the game client, started by the lobby with the launch line.
+#include <QApplication>
+#include <string>
+
+#include "client/client.h"
+#include "host/display_platform.h"
+#include "host/file_instance_lock.h"
+#include "host/host_signals.h"
+#include "host/local_window_system.h"
+#include "host/qt_event_loop.h"
+#include "host/qt_forms_host.h"
+#include "host/qt_message_box.h"
+#include "host/qt_screen.h"
+#include "host/qt_socket.h"
+#include "social/prop_plugin.h"
+
+namespace {
+
+// The lobby passes the line as one argument; should it come in pieces,
+// they are put back together with single blanks.
+std::string JoinLaunchLine(int argc, char** argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += ' ';
+    line += argv[i];
+  }
+  return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string launchLine = JoinLaunchLine(argc, argv);
+
+  kelmar::ChooseDisplayPlatform();
+  // Qt sees only the program name: the launch line is the lobby's, and none
+  // of it may be taken for one of Qt's own options.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  kelmar::InstallHostSignalHandling();
+
+  kelmar::QtEventLoop loop;
+  kelmar::QtSocket socket(loop);
+  kelmar::LocalWindowSystem windows;
+  kelmar::QtMessageBox msgBox;
+  kelmar::QtScreen screen;
+  kelmar::FileInstanceLock lock;
+  kelmar::NullPropPluginLoader plugins;
+  kelmar::QtFormsHost formsHost;  // made before the forms, outlives them
+
+  kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, &formsHost}, launchLine);
+  client.Start();
+  return app.exec();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// What the end-to-end tests share: the programs under test, a private
+// runtime folder per test, loopback ports the launch line can carry, and
+// the table server as a child.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/child_process.h"
+
+namespace kelmar {
+
+inline const std::string kKelmarPath = KELMAR_BINARY_DIR "/kelmar";
+inline const std::string kLobbyPath = KELMAR_BINARY_DIR "/tools/lobby/lobby";
+inline const std::string kTableServerPath = KELMAR_BINARY_DIR "/tools/table-server/table-server";
+
+// The launch line carries the server port as a 16-bit signed number, so a
+// test server needs a port below 32768; the kernel's own choice for port 0
+// lies above it. Ports are tried from a random point of this range.
+inline constexpr int kLowPortFirst = 20000;
+inline constexpr int kLowPortLast = 32767;
+int RandomLowPort();
+int NextLowPort(int port);
+
+// A folder of our own, removed with everything in it at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The environment of every program of a run: its own runtime folder (window
+// endpoints and the second-copy lock), no sound device, no real screen.
+EnvOverrides OffscreenEnv(const TempDir& runtime);
+
+// A TCP listener on 127.0.0.1 that stands in for the game server.
+class LoopbackListener {
+ public:
+  LoopbackListener();
+  ~LoopbackListener();
+  LoopbackListener(const LoopbackListener&) = delete;
+  LoopbackListener& operator=(const LoopbackListener&) = delete;
+
+  // 0 when no port of the range could be had.
+  int Port() const { return port_; }
+  // Waits for the client; false at the limit.
+  bool Accept(double limitSeconds);
+  // Reads exactly count bytes from the client; fewer when it closed or the
+  // limit passed.
+  std::vector<std::uint8_t> Read(std::size_t count, double limitSeconds);
+  void CloseClient();
+
+ private:
+  int listenFd_ = -1;
+  int clientFd_ = -1;
+  int port_ = 0;
+};
+
+// The table server on a port of the low range, started with the options
+// given; nullptr when it would not come up. port is where it listens.
+std::unique_ptr<ChildProcess> StartTableServer(const std::vector<std::string>& options,
+                                               const EnvOverrides& env, int& port);
+
+// The lobby's line for a message that reached its window.
+std::string GotPosted(std::uint32_t msg, int fromPid);
+
+}  // namespace kelmar

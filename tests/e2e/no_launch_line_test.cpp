@@ -1,0 +1,94 @@
+// Started without a launch line, the real client shows its warning in a
+// real message box on a real X server and ends once the box is answered,
+// leaving the lobby alone. The test answers the box as a user would, with
+// the Enter key.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "e2e/child_process.h"
+#include "e2e/e2e_support.h"
+#include "platform/window_endpoint_wire.h"
+
+namespace kelmar {
+namespace {
+
+using Stream = ChildProcess::Stream;
+
+constexpr double kLimit = 20.0;
+const std::string kXvfb = "/usr/bin/Xvfb";
+const std::string kXdotool = "/usr/bin/xdotool";
+
+bool AnyLineStartsWith(const std::vector<std::string>& lines, const std::string& prefix) {
+  for (const std::string& line : lines) {
+    if (line.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+std::string FirstWord(const std::string& text) { return text.substr(0, text.find_first_of(" \n")); }
+
+TEST(NoLaunchLineTest, ShowsTheWarningBoxAndEndsWhenItIsAnswered) {
+  ASSERT_TRUE(std::filesystem::exists(kXvfb) && std::filesystem::exists(kXdotool))
+      << "needs Xvfb and xdotool (scripts/setup-deps installs them)";
+  TempDir runtime;
+  ASSERT_FALSE(runtime.Path().empty());
+
+  // Xvfb takes a free display itself and writes its number to fd 3.
+  ChildProcess xvfb({.Args = {kXvfb, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
+                     .Env = {},
+                     .ExtraWriteFd = 3});
+  const std::optional<std::string> display = xvfb.ReadExtraLine(kLimit);
+  ASSERT_TRUE(display.has_value()) << "Xvfb did not come up";
+  const EnvOverrides env{{"XDG_RUNTIME_DIR", runtime.Path()},
+                         {"DISPLAY", ":" + *display},
+                         {"QT_QPA_PLATFORM", "xcb"},
+                         {"SDL_AUDIODRIVER", "dummy"}};
+
+  ChildProcess lobby({.Args = {kLobbyPath, "--client", kKelmarPath, "--exit-with-client"}, .Env = env});
+  const std::optional<std::string> started =
+      lobby.WaitForLineStartingWith(Stream::Out, "client started pid ", kLimit);
+  ASSERT_TRUE(started.has_value());
+  const std::string clientPid = started->substr(19);
+
+  // The box is a shown window of the client's with the warning's title.
+  std::string window;
+  const auto boxDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (window.empty() && lobby.Running() && std::chrono::steady_clock::now() < boxDeadline) {
+    if (auto found = RunForOutput({kXdotool, "search", "--onlyvisible", "--name", "^警告$"}, env, 5.0)) {
+      window = FirstWord(*found);
+    } else {
+      usleep(200'000);
+    }
+  }
+  ASSERT_FALSE(window.empty()) << "no window titled 警告 appeared";
+  const std::optional<std::string> owner = RunForOutput({kXdotool, "getwindowpid", window}, env, 5.0);
+  ASSERT_TRUE(owner.has_value());
+  EXPECT_EQ(FirstWord(*owner), clientPid);
+
+  // The box waits for its answer: the client runs on, has no table window
+  // and has not touched the lobby window.
+  EXPECT_FALSE(AnyLineStartsWith(lobby.Lines(Stream::Out), "client ended"));
+  const std::string folder = WindowEndpointFolder(runtime.Path(), getuid());
+  EXPECT_FALSE(std::filesystem::exists(WindowEndpointPath(folder, "Vostrel")));
+  EXPECT_FALSE(AnyLineStartsWith(lobby.Lines(Stream::Out), "got "));
+
+  // Enter presses the box's one button. A key that comes before the box
+  // takes input is lost, so it is pressed again until the client ends.
+  std::optional<std::string> ended;
+  const auto endDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!ended && std::chrono::steady_clock::now() < endDeadline) {
+    RunForOutput({kXdotool, "key", "--window", window, "Return"}, env, 5.0);
+    ended = lobby.WaitForLineStartingWith(Stream::Out, "client ended", 1.0);
+  }
+  ASSERT_TRUE(ended.has_value()) << "the client did not end after the box was answered";
+  EXPECT_EQ(*ended, "client ended 0");
+  EXPECT_TRUE(lobby.WaitForExit(kLimit).has_value());
+  EXPECT_FALSE(AnyLineStartsWith(lobby.Lines(Stream::Out), "got "));
+}
+
+}  // namespace
+}  // namespace kelmar

@@ -1,0 +1,61 @@
+#pragma once
+// A whole client in this process on the Qt loop and a real socket, with the
+// lobby's window and the message boxes recorded. Nothing in the tests that
+// use it may end the client: on the real loop that ends the test program.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "client/client.h"
+#include "client/main_form.h"
+#include "host/qt_event_loop.h"
+#include "host/qt_socket.h"
+#include "platform/fake_instance_lock.h"
+#include "platform/fake_screen.h"
+#include "platform/recording_message_box.h"
+#include "platform/recording_window_system.h"
+#include "social/prop_plugin.h"
+#include "wait_until.h"
+
+namespace kelmar {
+
+class HostClient {
+ public:
+  static constexpr int kLobbyPid = 4242;
+
+  HostClient() { windows.AddWindow("Wendrowe", kLobbyPid); }
+
+  void Start(const std::string& launchLine) {
+    client = std::make_unique<Client>(ClientServices{loop, socket, windows, box, screen, lock, plugins},
+                                      launchLine);
+    client->Start();
+  }
+
+  bool WaitFor(const std::function<bool()>& done, double limitSeconds = 20.0) {
+    return WaitUntil(loop, done, limitSeconds);
+  }
+  bool ShowedBox(const std::string& text) const {
+    for (const auto& shown : box.Boxes) {
+      if (shown.Text == text) return true;
+    }
+    return false;
+  }
+
+  QtEventLoop loop;
+  QtSocket socket{loop};
+  RecordingWindowSystem windows;
+  RecordingMessageBox box;
+  FakeScreen screen;
+  FakeInstanceLock lock;
+  NullPropPluginLoader plugins;
+  std::unique_ptr<Client> client;
+};
+
+// name$ticket$server$port$location$5$proxy$proxyPort$user$password$
+inline std::string ProxyLaunchLine(int serverPort, int proxyPort, const std::string& user = "",
+                                   const std::string& password = "") {
+  return "player$secret$127.0.0.1$" + std::to_string(serverPort) + "$北京$5$127.0.0.1$" +
+         std::to_string(proxyPort) + "$" + user + "$" + password + "$";
+}
+
+}  // namespace kelmar
