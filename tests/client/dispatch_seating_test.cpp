@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "connection/player_info.h"
@@ -15,6 +15,26 @@
 
 namespace kelmar {
 namespace {
+
+// "<prefix>H:M:S" with one or two digits in each part.
+bool IsLeftLineWithTime(const std::string& line, const std::string& prefix) {
+  if (line.rfind(prefix, 0) != 0) return false;
+  std::string_view rest(line);
+  rest.remove_prefix(prefix.size());
+  for (int part = 0; part < 3; ++part) {
+    int digits = 0;
+    while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
+      rest.remove_prefix(1);
+      ++digits;
+    }
+    if (digits < 1 || digits > 2) return false;
+    if (part < 2) {
+      if (rest.empty() || rest.front() != ':') return false;
+      rest.remove_prefix(1);
+    }
+  }
+  return rest.empty();
+}
 
 class SeatingTest : public DispatchFixture {
  protected:
@@ -323,9 +343,7 @@ TEST_F(SeatingTest, APlayerLeavingBetweenHandsEmptiesTheSeatAndWaitsForTheNextSt
   EXPECT_EQ(client->Connection.SeatedCount, 5);
   EXPECT_FALSE(client->Connection.TableCleared);
   ASSERT_EQ(Form().Sysmsg[0].ListCount(), 1);
-  EXPECT_TRUE(
-      std::regex_match(Form().Sysmsg[0].List(0), std::regex("玩家3退出了游戏 \\d{1,2}:\\d{1,2}:\\d{1,2}")))
-      << Form().Sysmsg[0].List(0);
+  EXPECT_TRUE(IsLeftLineWithTime(Form().Sysmsg[0].List(0), "玩家3退出了游戏 ")) << Form().Sysmsg[0].List(0);
   EXPECT_FALSE(client->Connection.Timers[kReadyTimerTask].On);
   EXPECT_TRUE(client->Connection.StatusIntroPending);
   EXPECT_TRUE(Form().TimerKeepAlive.Enabled);
