@@ -51,7 +51,11 @@ class ListBoxWidget final : public ControlWidget {
       : list_(list), owner_(owner), widget_(new QListWidget(&parent)) {
     widget_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     widget_->setSelectionMode(QAbstractItemView::SingleSelection);
-    widget_->setFrameShape(QFrame::Box);
+    widget_->setFrameShape(QFrame::NoFrame);
+    // A classic list box scrolls only up and down, and its lines sit tight.
+    widget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget_->setTextElideMode(Qt::ElideNone);
+    widget_->setStyleSheet(QStringLiteral("QListWidget::item { padding: 0px; margin: 0px; }"));
     QObject::connect(widget_, &QListWidget::currentRowChanged, widget_, [this](int row) {
       if (pulling_ || !owner_.Holds(&list_)) return;
       // A selection the user makes raises Click, as the classic list did.
