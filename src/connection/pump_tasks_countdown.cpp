@@ -7,6 +7,7 @@
 #include "connection/pump.h"
 #include "connection/pump_messages.h"
 #include "connection/send_command.h"
+#include "connection/table_status.h"
 #include "platform/forms/colour.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/load_res_picture.h"
@@ -138,19 +139,8 @@ void ReadyTimerTask(Client& client) {
   HideExitDialog(client);
   c.Timers[kReadyTimerTask].On = false;
   if (table.ShufflePending && table.SeatShuffleRoom) {
-    form.ImgShuffle.Visible = true;
-    form.ImgShuffle.ZOrder(kBringToFront);
-    form.LblShuffle.Visible = true;
-    form.LblShuffle.ZOrder(kBringToFront);
-    form.TimerShuffle.Interval = 300;
-    form.TimerShuffle.Enabled = true;
-    form.LblShuffle.Caption = table.ShuffleCaptions[0];
-    form.WebBrowser2.Navigate(table.ShufflePageUrl);
-    form.WebBrowser2.ZOrder(kBringToFront);
-    form.WebBrowser2.Visible = true;
-    table.ShuffleStep = 0;
+    ShowShuffleScreen(client, form);
     table.ShufflePending = false;
-    table.ShuffleShown = true;
   }
 }
 

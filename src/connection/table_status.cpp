@@ -39,23 +39,6 @@ void PlaceShuffleScreen(Client& client, MainForm& form) {
   form.LblShuffle.Top = form.ImgShuffle.Top + 6 * sy;
 }
 
-void ShowShuffleScreen(Client& client, MainForm& form) {
-  TableState& table = client.Table;
-  form.ImgShuffle.Visible = true;
-  form.ImgShuffle.ZOrder(kBringToFront);
-  form.LblShuffle.Visible = true;
-  form.LblShuffle.ZOrder(kBringToFront);
-  form.TimerShuffle.Interval = 300;
-  form.TimerShuffle.Enabled = true;
-  form.LblShuffle.Caption = table.ShuffleCaptions[0];
-  table.ShuffleShown = true;
-  table.ShuffleStep = 0;
-  // Without an advert page there is no shuffle page to show beside it.
-  if (!IsWebPageAddress(table.ShufflePageUrl)) return;
-  form.WebBrowser2.Navigate(table.ShufflePageUrl);
-  form.WebBrowser2.ZOrder(kBringToFront);
-  form.WebBrowser2.Visible = true;
-}
 
 void StartInformation(Client& client, const NetMessage& msg) {
   ConnectionState& c = client.Connection;
@@ -185,6 +168,24 @@ void OutOfCoins(Client& client, const NetMessage& msg) {
 }
 
 }  // namespace
+
+void ShowShuffleScreen(Client& client, MainForm& form) {
+  TableState& table = client.Table;
+  form.ImgShuffle.Visible = true;
+  form.ImgShuffle.ZOrder(kBringToFront);
+  form.LblShuffle.Visible = true;
+  form.LblShuffle.ZOrder(kBringToFront);
+  form.TimerShuffle.Interval = 300;
+  form.TimerShuffle.Enabled = true;
+  form.LblShuffle.Caption = table.ShuffleCaptions[0];
+  table.ShuffleShown = true;
+  table.ShuffleStep = 0;
+  // Without an advert page there is no shuffle page to show beside it.
+  if (!IsWebPageAddress(table.ShufflePageUrl)) return;
+  form.WebBrowser2.Navigate(table.ShufflePageUrl);
+  form.WebBrowser2.ZOrder(kBringToFront);
+  form.WebBrowser2.Visible = true;
+}
 
 void HandleTableStatus(Client& client, NetMessage& msg) {
   switch (msg.SubCode()) {

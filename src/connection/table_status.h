@@ -7,8 +7,12 @@
 namespace kelmar {
 
 class Client;
+class MainForm;
 
 void HandleTableStatus(Client& client, NetMessage& msg);
+// Shows the seat-shuffle screen: its picture, the cycling caption and, for
+// a checked page address, the web panel.
+void ShowShuffleScreen(Client& client, MainForm& form);
 
 inline constexpr const char* kOutOfCoinsPrefix = "玩家";
 inline constexpr const char* kOutOfCoinsSuffix = "金币不够，退出游戏！";
