@@ -1,8 +1,10 @@
 #include "connection/launch_line.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "client/client.h"
@@ -29,6 +31,13 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 bool IsSpace(char ch) { return ch == ' ' || ch == '\t'; }
+
+// The lobby writes numbers with a decimal point, whatever the user's
+// locale (which the toolkit sets for the whole process) would write.
+locale_t ClassicNumbers() {
+  static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+  return classic;
+}
 
 enum Field : int {
   kLoginName = 0,
@@ -86,7 +95,7 @@ std::optional<double> ToNumber(std::string_view text) {
   const std::size_t end = i;
   while (i < n && IsSpace(text[i])) ++i;
   if (i != n) return std::nullopt;
-  const double value = std::strtod(std::string(text.substr(start, end - start)).c_str(), nullptr);
+  const double value = strtod_l(std::string(text.substr(start, end - start)).c_str(), nullptr, ClassicNumbers());
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
