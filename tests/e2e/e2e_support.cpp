@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 #include <random>
 
 namespace kelmar {
@@ -53,6 +54,21 @@ TempDir::~TempDir() {
 EnvOverrides OffscreenEnv(const TempDir& runtime) {
   return {
       {"XDG_RUNTIME_DIR", runtime.Path()}, {"QT_QPA_PLATFORM", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
+}
+
+std::optional<VirtualScreen> StartVirtualScreen(const TempDir& runtime, double limitSeconds) {
+  // Xvfb takes a free display itself and writes its number to fd 3.
+  auto server = std::make_unique<ChildProcess>(ChildProcess::Options{
+      .Args = {kXvfbPath, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
+      .Env = {},
+      .ExtraWriteFd = 3});
+  const std::optional<std::string> display = server->ReadExtraLine(limitSeconds);
+  if (!display) return std::nullopt;
+  EnvOverrides env{{"XDG_RUNTIME_DIR", runtime.Path()},
+                   {"DISPLAY", ":" + *display},
+                   {"QT_QPA_PLATFORM", "xcb"},
+                   {"SDL_AUDIODRIVER", "dummy"}};
+  return VirtualScreen{std::move(server), std::move(env)};
 }
 
 LoopbackListener::LoopbackListener() {

@@ -69,6 +69,18 @@ class LoopbackListener {
 std::unique_ptr<ChildProcess> StartTableServer(const std::vector<std::string>& options,
                                                const EnvOverrides& env, int& port);
 
+inline const std::string kXvfbPath = "/usr/bin/Xvfb";
+inline const std::string kXdotoolPath = "/usr/bin/xdotool";
+
+// Xvfb at 1024x768 on a free display of its own choosing, and the
+// environment that runs a program of this run on it.
+struct VirtualScreen {
+  std::unique_ptr<ChildProcess> Server;
+  EnvOverrides Env;
+};
+// nullopt when Xvfb did not come up within the limit.
+std::optional<VirtualScreen> StartVirtualScreen(const TempDir& runtime, double limitSeconds);
+
 // The lobby's line for a message that reached its window.
 std::string GotPosted(std::uint32_t msg, int fromPid);
 

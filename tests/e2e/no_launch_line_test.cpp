@@ -19,8 +19,6 @@ namespace {
 using Stream = ChildProcess::Stream;
 
 constexpr double kLimit = 20.0;
-const std::string kXvfb = "/usr/bin/Xvfb";
-const std::string kXdotool = "/usr/bin/xdotool";
 
 bool AnyLineStartsWith(const std::vector<std::string>& lines, const std::string& prefix) {
   for (const std::string& line : lines) {
@@ -32,21 +30,14 @@ bool AnyLineStartsWith(const std::vector<std::string>& lines, const std::string&
 std::string FirstWord(const std::string& text) { return text.substr(0, text.find_first_of(" \n")); }
 
 TEST(NoLaunchLineTest, ShowsTheWarningBoxAndEndsWhenItIsAnswered) {
-  ASSERT_TRUE(std::filesystem::exists(kXvfb) && std::filesystem::exists(kXdotool))
+  ASSERT_TRUE(std::filesystem::exists(kXvfbPath) && std::filesystem::exists(kXdotoolPath))
       << "needs Xvfb and xdotool (scripts/setup-deps installs them)";
   TempDir runtime;
   ASSERT_FALSE(runtime.Path().empty());
 
-  // Xvfb takes a free display itself and writes its number to fd 3.
-  ChildProcess xvfb({.Args = {kXvfb, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
-                     .Env = {},
-                     .ExtraWriteFd = 3});
-  const std::optional<std::string> display = xvfb.ReadExtraLine(kLimit);
-  ASSERT_TRUE(display.has_value()) << "Xvfb did not come up";
-  const EnvOverrides env{{"XDG_RUNTIME_DIR", runtime.Path()},
-                         {"DISPLAY", ":" + *display},
-                         {"QT_QPA_PLATFORM", "xcb"},
-                         {"SDL_AUDIODRIVER", "dummy"}};
+  std::optional<VirtualScreen> screen = StartVirtualScreen(runtime, kLimit);
+  ASSERT_TRUE(screen.has_value()) << "Xvfb did not come up";
+  const EnvOverrides& env = screen->Env;
 
   ChildProcess lobby({.Args = {kLobbyPath, "--client", kKelmarPath, "--exit-with-client"}, .Env = env});
   const std::optional<std::string> started =
@@ -58,14 +49,14 @@ TEST(NoLaunchLineTest, ShowsTheWarningBoxAndEndsWhenItIsAnswered) {
   std::string window;
   const auto boxDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (window.empty() && lobby.Running() && std::chrono::steady_clock::now() < boxDeadline) {
-    if (auto found = RunForOutput({kXdotool, "search", "--onlyvisible", "--name", "^警告$"}, env, 5.0)) {
+    if (auto found = RunForOutput({kXdotoolPath, "search", "--onlyvisible", "--name", "^警告$"}, env, 5.0)) {
       window = FirstWord(*found);
     } else {
       usleep(200'000);
     }
   }
   ASSERT_FALSE(window.empty()) << "no window titled 警告 appeared";
-  const std::optional<std::string> owner = RunForOutput({kXdotool, "getwindowpid", window}, env, 5.0);
+  const std::optional<std::string> owner = RunForOutput({kXdotoolPath, "getwindowpid", window}, env, 5.0);
   ASSERT_TRUE(owner.has_value());
   EXPECT_EQ(FirstWord(*owner), clientPid);
 
@@ -81,7 +72,7 @@ TEST(NoLaunchLineTest, ShowsTheWarningBoxAndEndsWhenItIsAnswered) {
   std::optional<std::string> ended;
   const auto endDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!ended && std::chrono::steady_clock::now() < endDeadline) {
-    RunForOutput({kXdotool, "key", "--window", window, "Return"}, env, 5.0);
+    RunForOutput({kXdotoolPath, "key", "--window", window, "Return"}, env, 5.0);
     ended = lobby.WaitForLineStartingWith(Stream::Out, "client ended", 1.0);
   }
   ASSERT_TRUE(ended.has_value()) << "the client did not end after the box was answered";

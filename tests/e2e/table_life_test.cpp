@@ -24,8 +24,6 @@ constexpr double kLimit = 20.0;
 // A hand played by the turn clock alone: a few seconds a turn, then the
 // ready countdown of 12 seconds.
 constexpr double kHandLimit = 150.0;
-const std::string kXvfb = "/usr/bin/Xvfb";
-const std::string kXdotool = "/usr/bin/xdotool";
 
 struct ClientPid {
   pid_t Pid = 0;
@@ -54,19 +52,13 @@ class TableLifeE2eTest : public ::testing::Test {
 };
 
 TEST_F(TableLifeE2eTest, LogsInIsSeatedSendsItsReadyAndShowsTheClosedTableNotice) {
-  ASSERT_TRUE(std::filesystem::exists(kXvfb) && std::filesystem::exists(kXdotool))
+  ASSERT_TRUE(std::filesystem::exists(kXvfbPath) && std::filesystem::exists(kXdotoolPath))
       << "needs Xvfb and xdotool (scripts/setup-deps installs them)";
   TempDir runtime;
   ASSERT_FALSE(runtime.Path().empty());
-  ChildProcess xvfb({.Args = {kXvfb, "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
-                     .Env = {},
-                     .ExtraWriteFd = 3});
-  const std::optional<std::string> display = xvfb.ReadExtraLine(kLimit);
-  ASSERT_TRUE(display.has_value()) << "Xvfb did not come up";
-  const EnvOverrides env{{"XDG_RUNTIME_DIR", runtime.Path()},
-                         {"DISPLAY", ":" + *display},
-                         {"QT_QPA_PLATFORM", "xcb"},
-                         {"SDL_AUDIODRIVER", "dummy"}};
+  std::optional<VirtualScreen> screen = StartVirtualScreen(runtime, kLimit);
+  ASSERT_TRUE(screen.has_value()) << "Xvfb did not come up";
+  const EnvOverrides& env = screen->Env;
 
   int port = 0;
   // Short turns and one timeout before auto-play keep the hand short.
@@ -121,7 +113,7 @@ TEST_F(TableLifeE2eTest, LogsInIsSeatedSendsItsReadyAndShowsTheClosedTableNotice
   bool noticeShown = false;
   for (int attempt = 0; attempt < 100 && !noticeShown; ++attempt) {
     const std::optional<std::string> found =
-        RunForOutput({kXdotool, "search", "--onlyvisible", "--name", "^退出$"}, env, 5.0);
+        RunForOutput({kXdotoolPath, "search", "--onlyvisible", "--name", "^退出$"}, env, 5.0);
     noticeShown = found.has_value() && !found->empty();
     if (!noticeShown) usleep(100 * 1000);
   }
