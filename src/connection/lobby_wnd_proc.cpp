@@ -3,7 +3,7 @@
 #include "connection/framing.h"
 #include "connection/leave_table.h"
 #include "connection/lobby_link.h"
-#include "connection/proxy.h"
+#include "connection/startup.h"
 #include "platform/forms/load_res_picture.h"
 #include "platform/socket.h"
 #include "shared/numeric.h"
@@ -49,16 +49,9 @@ void OnConnect(Client& client) {
   c.ReconnectPending = false;
   if (c.ProxyType == kProxyDirect) {
     ResetRingBuffers(client);
-    client.Winsock1.RemoteHost = c.ServerHost;
-    client.Winsock1.RemotePort = c.ServerPort;
     if (client.Winsock1.State() != kSockClosed) client.Winsock1.Close();
-    client.Winsock1.Connect();
-    form.TimerBong.Enabled = true;
-    c.Timers[kConnectTask] = SoftTimer{true, 0};
-  } else if (c.ProxyType == kProxySocks5) {
-    c.Timers[kConnectTask].On = false;
-    ConnectToSock5Server(client);
   }
+  ConnectToGameServer(client, form);
   client.Table.ToolbarState[2] = false;
   LoadResPicture(TextToInt16(client.Play.Ids.ToolbarPictureIds[4]), "GIF", form.AnNiu[2]);
   form.Time_Img.Visible = false;

@@ -104,20 +104,6 @@ void ResetShuffleScreen(Client& client, MainForm& form) {
   table.ShuffleCaptions[3] = "正在随机换座中.....";
 }
 
-void Connect(Client& client, MainForm& form) {
-  ConnectionState& c = client.Connection;
-  if (c.ProxyType == kProxyDirect) {
-    client.Winsock1.RemoteHost = c.ServerHost;
-    client.Winsock1.RemotePort = c.ServerPort;
-    client.Winsock1.Connect();
-    form.TimerBong.Enabled = true;
-    c.Timers[kConnectTask] = SoftTimer{true, 0};
-  } else if (c.ProxyType == kProxySocks5) {
-    c.Timers[kConnectTask].On = false;
-    ConnectToSock5Server(client);
-  }
-}
-
 // Steps 3 to 25; step 16 ends the process by itself on an empty line.
 void RunStartup(Client& client, MainForm& form) {
   ConnectionState& c = client.Connection;
@@ -160,7 +146,7 @@ void RunStartup(Client& client, MainForm& form) {
   Check(login.has_value());
   c.LoginMessage = *login;
 
-  Connect(client, form);
+  ConnectToGameServer(client, form);
 
   if (c.AltLobbyMode) {
     form.Caption = c.WindowCaption;
@@ -184,6 +170,20 @@ void RunStartup(Client& client, MainForm& form) {
 }
 
 }  // namespace
+
+void ConnectToGameServer(Client& client, MainForm& form) {
+  ConnectionState& c = client.Connection;
+  if (c.ProxyType == kProxyDirect) {
+    client.Winsock1.RemoteHost = c.ServerHost;
+    client.Winsock1.RemotePort = c.ServerPort;
+    client.Winsock1.Connect();
+    form.TimerBong.Enabled = true;
+    c.Timers[kConnectTask] = SoftTimer{true, 0};
+  } else if (c.ProxyType == kProxySocks5) {
+    c.Timers[kConnectTask].On = false;
+    ConnectToSock5Server(client);
+  }
+}
 
 void MainForm_Load(Client& client) {
   ConnectionState& c = client.Connection;

@@ -3,6 +3,7 @@
 namespace kelmar {
 
 class Client;
+class MainForm;
 
 // The start-up in its fixed order. A failure restores the lobby window and
 // ends the process; so does a second copy, after its message box. No
@@ -13,6 +14,11 @@ void MainForm_Load(Client& client);
 void MainForm_Resize(Client& client);
 // Ends the process.
 void MainForm_Unload(Client& client);
+
+// Starts the connection the launch line asks for: directly, with the pump
+// and the connect task on, or through the SOCKS5 proxy; any other proxy
+// type starts none.
+void ConnectToGameServer(Client& client, MainForm& form);
 
 inline constexpr const char* kWarningTitle = "警告";
 inline constexpr const char* kNoLaunchLineText = "本游戏需从游戏大厅中启动！";
