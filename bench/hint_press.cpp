@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "play/hint.h"
+#include "rules/hint.h"
 
 namespace kelmar {
 namespace {

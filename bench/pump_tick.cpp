@@ -8,18 +8,19 @@
 #include <memory>
 #include <vector>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "app/start.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/pump.h"
 #include "connection/send_command.h"
-#include "platform/fake_instance_lock.h"
-#include "platform/fake_screen.h"
-#include "platform/fake_socket.h"
-#include "platform/recording_message_box.h"
-#include "platform/recording_window_system.h"
-#include "platform/virtual_loop.h"
+#include "support/fake_instance_lock.h"
+#include "support/fake_screen.h"
+#include "support/fake_socket.h"
+#include "support/recording_message_box.h"
+#include "support/recording_window_system.h"
+#include "support/virtual_loop.h"
 #include "shared/message_codes.h"
-#include "social/prop_plugin.h"
+#include "platform/prop_plugin.h"
 
 namespace kelmar {
 namespace {
@@ -39,7 +40,7 @@ struct LoggedInClient {
     socket.SetConnectMode(FakeSocket::ConnectMode::kAccept);
     client = std::make_unique<Client>(ClientServices{loop, socket, windows, box, screen, lock, plugins},
                                       "bench$secret$127.0.0.1$8000$北京$");
-    client->Start();
+    StartClient(*client);
     loop.Advance(4 * kTickMs);
     NetMessage reply;
     reply.SetCode(kLoginReply);

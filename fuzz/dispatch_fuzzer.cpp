@@ -10,19 +10,20 @@
 #include <memory>
 #include <string>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "app/start.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/server_dispatch.h"
 #include "fuzz_input.h"
-#include "platform/fake_instance_lock.h"
-#include "platform/fake_screen.h"
-#include "platform/fake_socket.h"
+#include "support/fake_instance_lock.h"
+#include "support/fake_screen.h"
+#include "support/fake_socket.h"
 #include "platform/forms/constants.h"
-#include "platform/recording_message_box.h"
-#include "platform/recording_window_system.h"
-#include "platform/virtual_loop.h"
+#include "support/recording_message_box.h"
+#include "support/recording_window_system.h"
+#include "support/virtual_loop.h"
 #include "shared/text.h"
-#include "social/prop_plugin.h"
+#include "platform/prop_plugin.h"
 
 namespace kelmar {
 namespace {
@@ -98,7 +99,7 @@ void Arrange(Harness& h, std::uint8_t setup) {
       ClientServices{h.loop, h.socket, h.windows, h.box, h.screen, h.lock, h.plugins},
       "fuzz$secret$127.0.0.1$8000$北京$");
   Client& client = *h.client;
-  client.Start();
+  StartClient(client);
   h.loop.Advance(4 * kTickMs);
   ConnectionState& c = client.Connection;
   // Nothing of the fuzzing may touch a file of the machine.

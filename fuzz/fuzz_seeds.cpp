@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "connection/login_message.h"
+#include "transport/login_message.h"
 #include "fuzz_input.h"
 #include "table-server/server_messages.h"
 #include "table-server/table_core.h"

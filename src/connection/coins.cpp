@@ -1,8 +1,8 @@
 #include "connection/coins.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
-#include "connection/message_text.h"
+#include "state/client.h"
+#include "view/main_form.h"
+#include "transport/message_text.h"
 #include "connection/player_info.h"
 
 namespace kelmar {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "client/client.h"
+#include "state/client.h"
 #include "connection/lobby_link.h"
 #include "connection/proxy.h"
 #include "platform/event_loop.h"

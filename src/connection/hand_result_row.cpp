@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "table/hand_result.h"
 #include "table/score_lists.h"
 

@@ -1,4 +1,4 @@
-#include "client/client.h"
+#include "state/client.h"
 #include "connection/pump.h"
 #include "connection/pump_messages.h"
 #include "connection/send_command.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "shared/numeric.h"
 #include "shared/text.h"
 

@@ -2,16 +2,16 @@
 
 #include <filesystem>
 
-#include "client/client.h"
-#include "client/main_form.h"
-#include "connection/general.h"
-#include "connection/ini_file.h"
+#include "state/client.h"
+#include "view/main_form.h"
+#include "transport/general.h"
+#include "transport/ini_file.h"
 #include "connection/player_info.h"
 #include "platform/forms/constants.h"
 #include "platform/socket.h"
 #include "social/props.h"
-#include "social/talk_form.h"
-#include "table/score_forms.h"
+#include "view/talk_form.h"
+#include "view/score_forms.h"
 
 namespace kelmar {
 

@@ -1,6 +1,6 @@
 #include "connection/lobby_link.h"
 
-#include "client/client.h"
+#include "state/client.h"
 #include "platform/event_loop.h"
 
 namespace kelmar {

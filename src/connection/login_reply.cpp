@@ -1,9 +1,9 @@
 #include "connection/login_reply.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/lobby_link.h"
-#include "connection/message_text.h"
+#include "transport/message_text.h"
 #include "connection/settings.h"
 #include "connection/web_address.h"
 #include "platform/event_loop.h"

@@ -1,16 +1,16 @@
 #include "connection/player_info.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/lobby_link.h"
-#include "connection/message_text.h"
+#include "transport/message_text.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/load_res_picture.h"
 #include "play/hand_state.h"
 #include "shared/numeric.h"
 #include "shared/seats.h"
 #include "social/props.h"
-#include "table/score_forms.h"
+#include "view/score_forms.h"
 
 namespace kelmar {
 

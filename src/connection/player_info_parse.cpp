@@ -1,4 +1,4 @@
-#include "connection/message_text.h"
+#include "transport/message_text.h"
 #include "connection/player_info.h"
 
 namespace kelmar {

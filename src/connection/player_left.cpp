@@ -1,12 +1,12 @@
 #include <ctime>
 #include <optional>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/lobby_link.h"
-#include "connection/message_text.h"
+#include "transport/message_text.h"
 #include "connection/player_info.h"
-#include "connection/program_title.h"
+#include "shared/program_title.h"
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"
 #include "platform/message_box.h"

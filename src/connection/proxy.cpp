@@ -4,15 +4,15 @@
 #include <optional>
 #include <vector>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/framing.h"
 #include "connection/lobby_link.h"
-#include "connection/program_title.h"
-#include "connection/proxy_requests.h"
+#include "shared/program_title.h"
+#include "transport/proxy_requests.h"
 #include "connection/pump.h"
 #include "connection/reconnect.h"
-#include "connection/ring_trim.h"
+#include "transport/ring_trim.h"
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "platform/socket.h"

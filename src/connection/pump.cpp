@@ -1,6 +1,6 @@
 #include "connection/pump.h"
 
-#include "client/client.h"
+#include "state/client.h"
 
 namespace kelmar {
 

@@ -1,8 +1,8 @@
 #include <random>
 #include <string>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/pump.h"
 #include "connection/send_command.h"
 #include "shared/numeric.h"

@@ -1,5 +1,5 @@
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/pump.h"
 #include "platform/forms/load_res_picture.h"
 #include "shared/numeric.h"

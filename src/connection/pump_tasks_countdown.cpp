@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/lobby_link.h"
 #include "connection/pump.h"
 #include "connection/pump_messages.h"

@@ -1,4 +1,4 @@
-#include "client/client.h"
+#include "state/client.h"
 #include "connection/lobby_link.h"
 #include "connection/pump.h"
 #include "connection/reconnect.h"

@@ -1,5 +1,5 @@
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/leave_table.h"
 #include "connection/lobby_link.h"
 #include "connection/pump.h"

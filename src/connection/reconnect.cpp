@@ -1,12 +1,12 @@
 #include "connection/reconnect.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/lobby_link.h"
-#include "connection/program_title.h"
+#include "shared/program_title.h"
 #include "connection/proxy.h"
 #include "connection/reconnect_form.h"
-#include "connection/ring_trim.h"
+#include "transport/ring_trim.h"
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "platform/socket.h"
@@ -39,7 +39,7 @@ void LoadReconnectForm(Client& client) {
     // Left stopped by a loss outside a hand: this loss is a new one.
     client.AppForms.Unload(*loaded);
   }
-  frmReconnect& form = client.AppForms.Get<frmReconnect>(client);
+  frmReconnect& form = client.AppForms.Get<frmReconnect>([&client](frmReconnect& f) { WireReconnectForm(client, f); });
   form.Visible = false;
 }
 

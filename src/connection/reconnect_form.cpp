@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "client/client.h"
+#include "state/client.h"
 #include "connection/lobby_link.h"
-#include "connection/program_title.h"
+#include "shared/program_title.h"
 #include "connection/reconnect.h"
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"
@@ -18,32 +18,16 @@ namespace kelmar {
 namespace {
 
 constexpr int kTranslucentAlpha = 200;
-constexpr int kCountInterval = 3000;
-
-void DesignTimer(TimerControl& timer, const char* name, int interval) {
-  timer.Name = name;
-  timer.Enabled = false;
-  timer.Interval = interval;
-}
-
 void ShowCountdown(Client& client, frmReconnect& form) {
   form.lbTime.Caption = std::to_string(client.Connection.ReconnectCountdown) + kReconnectCountdownSuffix;
 }
 
 }  // namespace
 
-frmReconnect::frmReconnect(Client& client) {
-  Name = "frmReconnect";
-  ScaleMode = kScalePixels;
-  lbReconnect.Name = "lbReconnect";
-  lbTime.Name = "lbTime";
-  pbReconnect.Name = "pbReconnect";
-  pbCancel.Name = "pbCancel";
-  DesignTimer(TimerReconnect, "TimerReconnect", 1);
-  DesignTimer(TimerCount, "TimerCount", kCountInterval);
-  Load = [this, &client] { frmReconnect_Load(client, *this); };
-  TimerReconnect.Timer = [this, &client] { frmReconnect_TimerReconnect_Timer(client, *this); };
-  TimerCount.Timer = [this, &client] { frmReconnect_TimerCount_Timer(client, *this); };
+void WireReconnectForm(Client& client, frmReconnect& form) {
+  form.Load = [&form, &client] { frmReconnect_Load(client, form); };
+  form.TimerReconnect.Timer = [&form, &client] { frmReconnect_TimerReconnect_Timer(client, form); };
+  form.TimerCount.Timer = [&form, &client] { frmReconnect_TimerCount_Timer(client, form); };
 }
 
 void frmReconnect_Load(Client& client, frmReconnect& form) {

@@ -1,31 +1,13 @@
 #pragma once
-// The reconnect form. It is never shown: its two timers drive the attempts,
-// and its question, countdown and buttons only keep their state.
-#include "platform/forms/form.h"
-#include "platform/forms/label.h"
-#include "platform/forms/picture_box.h"
-#include "platform/forms/timer_control.h"
+// The reconnect form's load and timers: the attempts to get back to the table.
+#include "view/reconnect_form.h"
 
 namespace kelmar {
 
 class Client;
 
-class frmReconnect : public Form {
- public:
-  explicit frmReconnect(Client& client);
-
-  Label lbReconnect{*this};
-  Label lbTime{*this};
-  PictureBox pbReconnect{*this};
-  PictureBox pbCancel{*this};
-  TimerControl TimerReconnect{*this};  // 1 ms: hands over to TimerCount
-  TimerControl TimerCount{*this};      // 3000 ms: one attempt a tick
-
-  // Set while an attempt waits for the proxy inside a tick, so that a tick
-  // falling into that wait starts no second attempt.
-  bool AttemptUnderWay = false;
-};
-
+// Connects the form's load and timers to this client.
+void WireReconnectForm(Client& client, frmReconnect& form);
 void frmReconnect_Load(Client& client, frmReconnect& form);
 void frmReconnect_TimerReconnect_Timer(Client& client, frmReconnect& form);
 void frmReconnect_TimerCount_Timer(Client& client, frmReconnect& form);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "client/client.h"
+#include "state/client.h"
 #include "shared/text.h"
 
 namespace kelmar {

@@ -1,6 +1,6 @@
 #include "connection/server_dispatch.h"
 
-#include "client/client.h"
+#include "state/client.h"
 #include "connection/coins.h"
 #include "connection/hand_result_row.h"
 #include "connection/login_reply.h"

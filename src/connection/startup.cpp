@@ -2,19 +2,19 @@
 
 #include <exception>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/framing.h"
 #include "connection/launch_line.h"
 #include "connection/lobby_link.h"
-#include "connection/login_message.h"
+#include "transport/login_message.h"
 #include "connection/proxy.h"
 #include "connection/window_sizing.h"
 #include "platform/event_loop.h"
 #include "platform/instance_lock.h"
 #include "platform/message_box.h"
 #include "platform/socket.h"
-#include "play/picture_ids.h"
+#include "shared/picture_ids.h"
 #include "social/props.h"
 #include "social/speak_boxes.h"
 #include "table/layout_seats.h"

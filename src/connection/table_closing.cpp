@@ -1,16 +1,16 @@
 #include "connection/table_closing.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/framing.h"
-#include "connection/general.h"
-#include "connection/message_text.h"
+#include "transport/general.h"
+#include "transport/message_text.h"
 #include "connection/player_info.h"
 #include "platform/forms/constants.h"
 #include "platform/socket.h"
 #include "social/props.h"
-#include "table/other_exit_form.h"
-#include "table/score_forms.h"
+#include "table/other_exit.h"
+#include "view/score_forms.h"
 
 namespace kelmar {
 

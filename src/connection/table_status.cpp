@@ -1,11 +1,11 @@
 #include "connection/table_status.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/leave_table.h"
-#include "connection/message_text.h"
+#include "transport/message_text.h"
 #include "connection/player_info.h"
-#include "connection/program_title.h"
+#include "shared/program_title.h"
 #include "connection/table_closing.h"
 #include "connection/web_address.h"
 #include "platform/event_loop.h"
@@ -13,8 +13,8 @@
 #include "platform/message_box.h"
 #include "shared/seats.h"
 #include "social/props.h"
-#include "table/other_exit_form.h"
-#include "table/score_forms.h"
+#include "table/other_exit.h"
+#include "view/score_forms.h"
 
 namespace kelmar {
 

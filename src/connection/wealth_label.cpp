@@ -1,7 +1,7 @@
 #include <string>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/player_info.h"
 
 namespace kelmar {

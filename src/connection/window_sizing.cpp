@@ -1,7 +1,7 @@
 #include "connection/window_sizing.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "platform/forms/constants.h"
 #include "platform/screen.h"
 #include "table/skin_frame.h"

@@ -2,7 +2,8 @@
 #include <QApplication>
 #include <string>
 
-#include "client/client.h"
+#include "app/start.h"
+#include "state/client.h"
 #include "host/display_platform.h"
 #include "host/file_instance_lock.h"
 #include "host/host_signals.h"
@@ -12,7 +13,7 @@
 #include "host/qt_message_box.h"
 #include "host/qt_screen.h"
 #include "host/qt_socket.h"
-#include "social/prop_plugin.h"
+#include "platform/prop_plugin.h"
 
 namespace {
 
@@ -49,6 +50,6 @@ int main(int argc, char** argv) {
   kelmar::QtFormsHost formsHost;  // made before the forms, outlives them
 
   kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, &formsHost}, launchLine);
-  client.Start();
+  StartClient(client);
   return app.exec();
 }

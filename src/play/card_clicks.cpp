@@ -1,15 +1,15 @@
 #include "play/card_clicks.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "platform/forms/constants.h"
 #include "play/invalid_play_notice.h"
 #include "play/own_hand_pictures.h"
 #include "play/play_selection.h"
 #include "play/play_sounds.h"
-#include "play/rules.h"
-#include "social/talk_form.h"
-#include "table/score_forms.h"
+#include "rules/rules.h"
+#include "view/talk_form.h"
+#include "view/score_forms.h"
 
 namespace kelmar {
 

@@ -1,7 +1,7 @@
 #include "play/card_pictures.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/lobby_link.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/load_res_picture.h"

@@ -1,6 +1,6 @@
 #include "play/card_rows.h"
 
-#include "client/main_form.h"
+#include "view/main_form.h"
 #include "shared/seats.h"
 
 namespace kelmar {

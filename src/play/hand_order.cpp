@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "platform/forms/constants.h"
 #include "play/card_pictures.h"
 #include "play/card_rows.h"

@@ -1,7 +1,7 @@
 #include "play/hand_state.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "play/card_rows.h"
 #include "shared/numeric.h"
 

@@ -1,10 +1,10 @@
 #include "play/hint_buttons.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/pump_messages.h"
 #include "connection/send_command.h"
-#include "play/hint.h"
+#include "rules/hint.h"
 #include "play/own_hand_pictures.h"
 #include "play/play_sounds.h"
 

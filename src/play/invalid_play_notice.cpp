@@ -1,7 +1,7 @@
 #include "play/invalid_play_notice.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "platform/form_pictures.h"
 #include "platform/forms/colour.h"
 #include "platform/forms/constants.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "platform/forms/constants.h"
 #include "play/card_pictures.h"
 #include "play/own_hand_pictures.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/pump_messages.h"
 #include "connection/send_command.h"
 #include "platform/forms/constants.h"

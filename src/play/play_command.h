@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "play/rules.h"
+#include "rules/rules.h"
 #include "shared/net_message.h"
 
 namespace kelmar {

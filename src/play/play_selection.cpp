@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/send_command.h"
 #include "play/invalid_play_notice.h"
 #include "play/own_hand_pictures.h"
 #include "play/own_play_display.h"
 #include "play/play_command.h"
-#include "play/rules.h"
+#include "rules/rules.h"
 #include "play/show_played_cards.h"
 
 namespace kelmar {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/client.h"
+#include "state/client.h"
 #include "table/sound.h"
 
 namespace kelmar {

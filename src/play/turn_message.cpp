@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "platform/forms/colour.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/load_res_picture.h"

@@ -1,7 +1,7 @@
 #include "social/chat_display.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "shared/text.h"
 
 namespace kelmar {

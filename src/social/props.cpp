@@ -1,7 +1,7 @@
 #include "social/props.h"
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "table/hand_result.h"
 
 namespace kelmar {

@@ -1,6 +1,6 @@
 #include "social/speak_boxes.h"
 
-#include "client/client.h"
+#include "state/client.h"
 #include "platform/forms/form.h"
 
 namespace kelmar {

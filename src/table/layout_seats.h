@@ -4,8 +4,8 @@
 // location panel with the phrase buttons, the ready marks, the warehouse
 // button and the partner marks. Runs once at start-up, after the picture ids
 // are filled and the side seats' frames placed, before the window is shown.
-#include "play/picture_ids.h"
-#include "table/table_state.h"
+#include "shared/picture_ids.h"
+#include "state/table_state.h"
 
 namespace kelmar {
 

@@ -1,6 +1,6 @@
 #include "table/layout_table.h"
 
-#include "client/main_form.h"
+#include "view/main_form.h"
 #include "platform/forms/load_res_picture.h"
 #include "shared/numeric.h"
 #include "table/layout_scale.h"

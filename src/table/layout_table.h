@@ -4,8 +4,8 @@
 // marks, the hand pictures, the ticker, the chat line, the advert panel and
 // the wealth badge. Runs once at start-up, after LayoutSeats, right after the
 // window is shown; creates the elements that the design does not hold.
-#include "play/picture_ids.h"
-#include "table/table_state.h"
+#include "shared/picture_ids.h"
+#include "state/table_state.h"
 
 namespace kelmar {
 

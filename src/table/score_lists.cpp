@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/client.h"
-#include "table/score_forms.h"
+#include "state/client.h"
+#include "view/score_forms.h"
 
 namespace kelmar {
 

@@ -1,6 +1,6 @@
 #include "table/sound.h"
 
-#include "client/client.h"
+#include "state/client.h"
 
 namespace kelmar {
 

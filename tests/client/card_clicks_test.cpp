@@ -2,8 +2,8 @@
 
 #include "own_hand_fixture.h"
 #include "platform/forms/constants.h"
-#include "social/talk_form.h"
-#include "table/score_forms.h"
+#include "view/talk_form.h"
+#include "view/score_forms.h"
 
 namespace kelmar {
 namespace {

@@ -8,7 +8,7 @@
 #include "cards_fixture.h"
 #include "play/card_pictures.h"
 #include "play/hand_order.h"
-#include "play/hint.h"
+#include "rules/hint.h"
 #include "play/play_selection.h"
 
 namespace kelmar {

@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "client/client.h"
-#include "client/main_form.h"
-#include "platform/fake_instance_lock.h"
-#include "platform/fake_screen.h"
-#include "platform/fake_socket.h"
-#include "platform/recording_message_box.h"
-#include "platform/recording_window_system.h"
-#include "platform/virtual_loop.h"
-#include "social/prop_plugin.h"
+#include "app/start.h"
+#include "state/client.h"
+#include "view/main_form.h"
+#include "support/fake_instance_lock.h"
+#include "support/fake_screen.h"
+#include "support/fake_socket.h"
+#include "support/recording_message_box.h"
+#include "support/recording_window_system.h"
+#include "support/virtual_loop.h"
+#include "platform/prop_plugin.h"
 
 namespace kelmar {
 
@@ -56,7 +57,7 @@ class ClientFixture : public ::testing::Test {
   bool Start(const std::string& launchLine = kDirectLine) {
     Make(launchLine);
     try {
-      client->Start();
+      StartClient(*client);
     } catch (const ProgramEnded&) {
       return false;
     }

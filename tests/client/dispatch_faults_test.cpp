@@ -9,7 +9,7 @@
 
 #include "connection/player_info.h"
 #include "dispatch_fixture.h"
-#include "table/other_exit_form.h"
+#include "table/other_exit.h"
 
 namespace kelmar {
 namespace {

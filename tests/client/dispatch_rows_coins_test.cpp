@@ -7,7 +7,7 @@
 
 #include "connection/pump.h"
 #include "dispatch_fixture.h"
-#include "table/score_forms.h"
+#include "view/score_forms.h"
 
 namespace kelmar {
 namespace {

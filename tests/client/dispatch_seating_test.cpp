@@ -11,7 +11,7 @@
 #include "connection/player_info.h"
 #include "dispatch_fixture.h"
 #include "platform/forms/constants.h"
-#include "table/score_forms.h"
+#include "view/score_forms.h"
 
 namespace kelmar {
 namespace {

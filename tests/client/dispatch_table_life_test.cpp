@@ -13,9 +13,9 @@
 #include "dispatch_fixture.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/raise.h"
-#include "social/talk_form.h"
-#include "table/other_exit_form.h"
-#include "table/score_forms.h"
+#include "view/talk_form.h"
+#include "table/other_exit.h"
+#include "view/score_forms.h"
 
 namespace kelmar {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dispatch_fixture.h"
-#include "table/other_exit_form.h"
+#include "table/other_exit.h"
 
 namespace kelmar {
 namespace {

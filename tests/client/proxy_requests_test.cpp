@@ -1,4 +1,4 @@
-#include "connection/proxy_requests.h"
+#include "transport/proxy_requests.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "connection/general.h"
+#include "transport/general.h"
 
 #include <gtest/gtest.h>
 

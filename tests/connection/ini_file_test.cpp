@@ -1,4 +1,4 @@
-#include "connection/ini_file.h"
+#include "transport/ini_file.h"
 
 #include <gtest/gtest.h>
 

@@ -6,15 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "app/start.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "host/qt_event_loop.h"
 #include "host/qt_socket.h"
-#include "platform/fake_instance_lock.h"
-#include "platform/fake_screen.h"
-#include "platform/recording_message_box.h"
-#include "platform/recording_window_system.h"
-#include "social/prop_plugin.h"
+#include "support/fake_instance_lock.h"
+#include "support/fake_screen.h"
+#include "support/recording_message_box.h"
+#include "support/recording_window_system.h"
+#include "platform/prop_plugin.h"
 #include "wait_until.h"
 
 namespace kelmar {
@@ -28,7 +29,7 @@ class HostClient {
   void Start(const std::string& launchLine) {
     client = std::make_unique<Client>(ClientServices{loop, socket, windows, box, screen, lock, plugins},
                                       launchLine);
-    client->Start();
+    StartClient(*client);
   }
 
   bool WaitFor(const std::function<bool()>& done, double limitSeconds = 20.0) {

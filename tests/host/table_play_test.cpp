@@ -19,8 +19,9 @@
 #include <random>
 #include <string>
 
-#include "client/client.h"
-#include "client/main_form.h"
+#include "app/start.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "connection/pump_messages.h"
 #include "connection/send_command.h"
 #include "host/file_instance_lock.h"
@@ -34,7 +35,7 @@
 #include "lobby_process.h"
 #include "play/invalid_play_notice.h"
 #include "runtime_dir_fixture.h"
-#include "social/prop_plugin.h"
+#include "platform/prop_plugin.h"
 #include "wait_until.h"
 
 namespace kelmar {
@@ -104,7 +105,7 @@ class TablePlayTest : public RuntimeDirTest {
     const std::string line = "e2e$tkt-4711$127.0.0.1$" + std::to_string(port) + "$上海$";
     client_ = std::make_unique<Client>(
         ClientServices{loop_, socket_, windows_, msgBox_, screen_, *lock_, plugins_, &host_}, line);
-    client_->Start();
+    kelmar::StartClient(*client_);
   }
 
   MainForm& Table() { return client_->Main(); }

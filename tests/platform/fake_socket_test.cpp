@@ -1,4 +1,4 @@
-#include "platform/fake_socket.h"
+#include "support/fake_socket.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/virtual_loop.h"
+#include "support/virtual_loop.h"
 
 namespace kelmar {
 namespace {

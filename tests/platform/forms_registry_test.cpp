@@ -8,7 +8,7 @@
 #include "platform/forms/image.h"
 #include "platform/forms/raise.h"
 #include "platform/forms/timer_control.h"
-#include "platform/virtual_loop.h"
+#include "support/virtual_loop.h"
 
 namespace kelmar {
 namespace {

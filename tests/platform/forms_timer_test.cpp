@@ -5,7 +5,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/forms/timer_control.h"
-#include "platform/virtual_loop.h"
+#include "support/virtual_loop.h"
 
 namespace kelmar {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/raise.h"
 #include "platform/forms/web_browser.h"
-#include "platform/virtual_loop.h"
+#include "support/virtual_loop.h"
 
 namespace kelmar {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/recording_window_system.h"
+#include "support/recording_window_system.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/virtual_loop.h"
+#include "support/virtual_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "play/card_pictures.h"
-#include "play/picture_ids.h"
+#include "shared/picture_ids.h"
 
 namespace kelmar {
 namespace {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string_view>
 
-#include "client/main_form.h"
-#include "play/picture_ids.h"
+#include "view/main_form.h"
+#include "shared/picture_ids.h"
 #include "table/layout_seats.h"
 #include "table/layout_table.h"
-#include "table/table_state.h"
+#include "state/table_state.h"
 
 namespace kelmar::testing {
 

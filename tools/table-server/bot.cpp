@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "play/hint.h"
-#include "play/rules.h"
+#include "rules/hint.h"
+#include "rules/rules.h"
 
 namespace kelmar {
 namespace {

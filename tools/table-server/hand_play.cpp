@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "play/rules.h"
+#include "rules/rules.h"
 
 namespace kelmar {
 

@@ -1,0 +1,18 @@
+#include "app/start.h"
+
+#include "app/wire_main_form.h"
+#include "connection/framing.h"
+#include "connection/startup.h"
+#include "platform/socket.h"
+#include "state/client.h"
+
+namespace kelmar {
+
+void StartClient(Client& client) {
+  client.Winsock1.DataArrival = [&client](std::size_t bytesTotal) { Winsock1_DataArrival(client, bytesTotal); };
+  client.Winsock1.OnClose = [&client] { Winsock1_Close(client); };
+  WireMainForm(client, client.Main());
+  MainForm_Load(client);
+}
+
+}  // namespace kelmar

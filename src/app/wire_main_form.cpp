@@ -1,0 +1,33 @@
+#include "app/wire_main_form.h"
+
+#include "state/client.h"
+#include "view/main_form.h"
+#include "connection/pump.h"
+#include "connection/startup.h"
+#include "play/card_clicks.h"
+#include "play/play_bar.h"
+
+namespace kelmar {
+
+void WireMainForm(Client& client, MainForm& form) {
+  form.Resize = [&client] { MainForm_Resize(client); };
+  form.Unload = [&client](int&) { MainForm_Unload(client); };
+  form.TimerBong.Timer = [&client] { TimerBong_Timer(client); };
+  form.TimerKeepAlive.Timer = [&client] { TimerKeepAlive_Timer(client); };
+
+  // --- Card play: the own hand, the table's right click, the play bar -------
+  form.cardImage0.MouseDown = [&client](int index, int button, int shift, double x, double y) {
+    cardImage0_MouseDown(client, index, button, shift, x, y);
+  };
+  form.Pic1.MouseDown = [&client](int button, int shift, double x, double y) {
+    Pic1_MouseDown(client, button, shift, x, y);
+  };
+  form.Pic2.MouseDown = [&client](int button, int shift, double x, double y) {
+    Pic2_MouseDown(client, button, shift, x, y);
+  };
+  form.Operation.Click = [&client](int index) { Operation_Click(client, index); };
+  form.Timerformer.Timer = [&client] { Timerformer_Timer(client); };
+  // --- end of card play -------------------------------------------------------
+}
+
+}  // namespace kelmar

@@ -1,0 +1,28 @@
+#include "state/client.h"
+
+#include "view/main_form.h"
+#include "platform/socket.h"
+
+namespace kelmar {
+
+Client::Client(const ClientServices& services, std::string launchLine)
+    : Loop(services.Loop),
+      Winsock1(services.Winsock1),
+      Windows(services.Windows),
+      MsgBox(services.MsgBox),
+      Display(services.Display),
+      Lock(services.Lock),
+      Plugins(services.Plugins),
+      LaunchLine(std::move(launchLine)),
+      AppForms(services.Loop, services.Host) {}
+
+Client::~Client() {
+  // The socket may outlive the client; its events must not reach a dead one.
+  Winsock1.DataArrival = nullptr;
+  Winsock1.OnClose = nullptr;
+  Connection.TableWindow.reset();
+}
+
+MainForm& Client::Main() { return AppForms.Get<MainForm>(); }
+
+}  // namespace kelmar

@@ -1,0 +1,164 @@
+#pragma once
+// The connection's part of the game state: the launch-line values, the
+// login message, the two rings and the pump's soft timers, the lobby link,
+// and the flags of the login, the link and the hand that the dispatcher and
+// the pump keep.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "transport/one_shot_timer.h"
+#include "platform/forms/picture.h"
+#include "platform/window_system.h"
+#include "shared/byte_ring.h"
+#include "shared/net_message.h"
+#include "shared/seat_record.h"
+#include "shared/seats.h"
+#include "shared/soft_timer.h"
+
+namespace kelmar {
+
+// The lobby's window unless the launch line names another in its alternative
+// mode.
+inline constexpr const char* kDefaultLobbyCaption = "Wendrowe";
+
+inline constexpr std::int16_t kProxyDirect = 0;
+inline constexpr std::int16_t kProxySocks5 = 5;
+
+// --- Seating: what the result board and the hand history show per seat -----
+struct ScoreSeat {
+  std::string Name;      // the seat's nickname
+  std::string PicIndex;  // its avatar index 0..19 as decimal text
+};
+// --- end of the seating block -----------------------------------------------
+
+struct ConnectionState {
+  // --- The launch line ------------------------------------------------------
+  std::string LoginName;
+  std::string LoginTicket;
+  std::string ServerHost;
+  std::int16_t ServerPort = 0;
+  std::string LocationText;
+  std::int16_t ProxyType = kProxyDirect;
+  std::string ProxyHost;
+  std::int16_t ProxyPort = 0;
+  std::string ProxyUser;
+  std::uint8_t ProxyUserLength = 0;  // bytes in GBK
+  std::string ProxyPassword;
+  std::uint8_t ProxyPasswordLength = 0;
+  bool AltLobbyMode = false;
+  // Empty until start-up has read the launch line; an empty caption is looked
+  // up as the default lobby's.
+  std::string LobbyCaption;
+  std::string WindowCaption;
+  std::int16_t PropsAllowed = 0;
+  std::int16_t PluginInitCode = 0;
+  bool SpectatorMode = false;
+
+  // The screen scale of the 1024 x 768 design: 1.0 or 0.78125, both alike.
+  float ScaleX = 1.0f;
+  float ScaleY = 1.0f;
+
+  // Built once at start-up; sent unchanged by the connect task and the proxy
+  // handshake, rewritten into the reconnect request by the reconnect.
+  NetMessage LoginMessage;
+
+  // --- Framing --------------------------------------------------------------
+  MessageRing RecvRing;
+  MessageRing SendRing;
+  ProxyRing ProxyBuffer;
+  // True while received bytes belong to the game server rather than to a
+  // SOCKS5 handshake.
+  bool ProxyDone = true;
+  std::uint8_t ProxyStep = 0;
+  TokenBytes ServerToken{};
+  NetMessage RecvMessage;
+  // PlayerLeftMessages that waited for the hand's end while nothing but the
+  // messages behind them could end it; dispatched, in order, first thing
+  // once the hand is over.
+  std::deque<NetMessage> HeldLeftMessages;
+
+  // --- The pump -------------------------------------------------------------
+  SoftTimers Timers{};
+  // Receive runs in a row during a hand without a message taken.
+  std::int32_t RecvWatchdog = 0;
+
+  // --- Turn and ready countdowns --------------------------------------------
+  bool AutoPlay = false;
+  std::int16_t TurnSeconds = 10;
+  bool AutoPlayMinimized = false;
+  std::int16_t CountdownSeconds = 0;
+  std::int16_t TimeoutCount = 0;
+  std::int16_t TimeoutLimit = 0;
+
+  // --- Login and link ---------------------------------------------------------
+  bool LoggedIn = false;
+  bool LoginAccepted = false;
+  bool AwaitingLoginReply = false;
+  bool Reconnected = false;
+
+  // --- The hand as the dispatcher follows it ----------------------------------
+  bool HandOver = false;
+  bool GameStarted = false;
+  bool RoundFinished = false;
+  bool RoundFinishedByStatus = false;
+  bool TableCleared = false;
+  std::int16_t SeatedCount = 0;
+  std::int16_t InGame = 0;
+  // The room's wealth multiple; 0 when it has none.
+  std::int32_t WealthMultiple = 0;
+  bool HeldPropArmed1 = false;
+  bool HeldPropArmed2 = false;
+  std::array<NetMessage, 2> HeldPropCommand{};
+  bool ScoreStepPending = false;
+  bool PropScoreReceived = false;
+  NetMessage HeldResultRow;
+  std::array<PlayerInfo, kSeatCount> Players{};
+
+  // --- Seating, the login reply and the table's news (the dispatcher's) -------
+  // The next start information lays out the seat-shuffle screen.
+  bool StatusIntroPending = false;
+  // Player information messages since the hand's data was last reset.
+  std::int16_t PlayerInfoCount = 0;
+  // The advert page of the last accepted login; empty unless it was a web page.
+  std::string AdPageUrl;
+  std::array<ScoreSeat, kSeatCount> ScoreSeats{};
+  // Where the hand-history file lives: the program's folder.
+  std::string ProgramFolder = ".";
+  // --- end of the seating block -----------------------------------------------
+
+  // --- What the props plug-in hands the pump, one item at a time -------------
+  PicturePtr SendBuffObject;
+  std::string SendBuffText;
+  std::vector<std::uint8_t> SendBuffMessage;
+  std::int16_t SendBuffKind = -1;
+  std::vector<std::int32_t> SendBuffList;
+  std::vector<std::int32_t> SendBuffValues;
+
+  // --- The SOCKS5 handshake and the reconnect --------------------------------
+  // Counts the handshakes begun: a connect wait that a later one overtook
+  // leaves the socket to it.
+  std::uint32_t ProxyHandshakes = 0;
+  // Ends the handshake of a proxy that stops answering.
+  OneShotTimer ProxyReplyTimer;
+  // The reconnect request, made from the login. While ReconnectPending the
+  // connections that the reconnect opens send it in place of the login; a
+  // connection that the lobby orders logs in again.
+  NetMessage ReconnectMessage;
+  bool ReconnectPending = false;
+  std::int16_t ReconnectAttempts = 0;
+  std::int16_t ReconnectCountdown = 0;
+  // --- end of the proxy and reconnect block ------------------------------------
+
+  // --- The lobby link ---------------------------------------------------------
+  // The table window's endpoint while LobbyWndProc answers on it.
+  std::unique_ptr<WindowEndpoint> TableWindow;
+
+  std::minstd_rand Rnd{std::random_device{}()};
+};
+
+}  // namespace kelmar
