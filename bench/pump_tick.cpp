@@ -12,7 +12,7 @@
 #include "state/client.h"
 #include "view/main_form.h"
 #include "connection/pump.h"
-#include "connection/send_command.h"
+#include "connection/connection.h"
 #include "support/fake_instance_lock.h"
 #include "support/fake_screen.h"
 #include "support/fake_socket.h"

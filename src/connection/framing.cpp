@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "state/client.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "connection/proxy.h"
 #include "platform/event_loop.h"
 #include "platform/socket.h"

@@ -4,8 +4,7 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "table/hand_result.h"
-#include "table/score_lists.h"
+#include "table/table.h"
 
 namespace kelmar {
 

@@ -1,8 +1,7 @@
 #include "state/client.h"
 #include "connection/pump.h"
-#include "connection/pump_messages.h"
-#include "connection/send_command.h"
-#include "play/invalid_play_notice.h"
+#include "connection/connection.h"
+#include "play/play.h"
 
 namespace kelmar {
 

@@ -1,4 +1,4 @@
-#include "connection/leave_table.h"
+#include "connection/connection.h"
 
 #include <filesystem>
 
@@ -9,7 +9,7 @@
 #include "connection/player_info.h"
 #include "platform/forms/constants.h"
 #include "platform/socket.h"
-#include "social/props.h"
+#include "social/social.h"
 #include "view/talk_form.h"
 #include "view/score_forms.h"
 

@@ -1,4 +1,4 @@
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 
 #include "state/client.h"
 #include "platform/event_loop.h"

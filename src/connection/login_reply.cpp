@@ -2,7 +2,7 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "transport/message_text.h"
 #include "connection/settings.h"
 #include "connection/web_address.h"

@@ -2,14 +2,14 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "transport/message_text.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/load_res_picture.h"
-#include "play/hand_state.h"
+#include "play/play.h"
 #include "shared/numeric.h"
 #include "shared/seats.h"
-#include "social/props.h"
+#include "social/social.h"
 #include "view/score_forms.h"
 
 namespace kelmar {

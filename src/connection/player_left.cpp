@@ -3,14 +3,14 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "transport/message_text.h"
 #include "connection/player_info.h"
 #include "shared/program_title.h"
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"
 #include "platform/message_box.h"
-#include "play/hand_state.h"
+#include "play/play.h"
 #include "shared/text.h"
 
 namespace kelmar {

@@ -7,7 +7,7 @@
 #include "state/client.h"
 #include "view/main_form.h"
 #include "connection/framing.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "shared/program_title.h"
 #include "transport/proxy_requests.h"
 #include "connection/pump.h"

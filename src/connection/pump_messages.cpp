@@ -1,4 +1,4 @@
-#include "connection/pump_messages.h"
+#include "connection/connection.h"
 
 namespace kelmar {
 

@@ -4,12 +4,10 @@
 #include "state/client.h"
 #include "view/main_form.h"
 #include "connection/pump.h"
-#include "connection/send_command.h"
+#include "connection/connection.h"
 #include "shared/numeric.h"
-#include "social/chat_display.h"
-#include "social/props.h"
-#include "table/hand_result.h"
-#include "table/table_input.h"
+#include "social/social.h"
+#include "table/table.h"
 
 namespace kelmar {
 

@@ -3,20 +3,15 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "connection/pump.h"
-#include "connection/pump_messages.h"
-#include "connection/send_command.h"
 #include "connection/table_status.h"
 #include "platform/forms/colour.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/load_res_picture.h"
-#include "play/hand_state.h"
-#include "play/hint_buttons.h"
-#include "play/play_selection.h"
+#include "play/play.h"
 #include "shared/numeric.h"
-#include "table/exit_dialog.h"
-#include "table/sound.h"
+#include "table/table.h"
 
 namespace kelmar {
 

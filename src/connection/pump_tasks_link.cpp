@@ -1,5 +1,5 @@
 #include "state/client.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "connection/pump.h"
 #include "connection/reconnect.h"
 #include "platform/event_loop.h"

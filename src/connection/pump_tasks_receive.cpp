@@ -1,12 +1,11 @@
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/leave_table.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "connection/pump.h"
 #include "connection/server_dispatch.h"
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"
-#include "play/hand_state.h"
+#include "play/play.h"
 
 namespace kelmar {
 

@@ -1,6 +1,6 @@
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "connection/pump.h"
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"

@@ -2,7 +2,7 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "shared/program_title.h"
 #include "connection/proxy.h"
 #include "connection/reconnect_form.h"
@@ -10,7 +10,7 @@
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "platform/socket.h"
-#include "social/props.h"
+#include "social/social.h"
 
 namespace kelmar {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "state/client.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "shared/program_title.h"
 #include "connection/reconnect.h"
 #include "platform/event_loop.h"

@@ -6,12 +6,11 @@
 #include "connection/login_reply.h"
 #include "connection/player_info.h"
 #include "connection/reconnect.h"
-#include "connection/send_command.h"
+#include "connection/connection.h"
 #include "connection/table_closing.h"
 #include "connection/table_status.h"
-#include "play/deal.h"
-#include "play/turn_message.h"
-#include "social/chat_display.h"
+#include "play/play.h"
+#include "social/social.h"
 
 namespace kelmar {
 

@@ -6,7 +6,7 @@
 #include "view/main_form.h"
 #include "connection/framing.h"
 #include "connection/launch_line.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "transport/login_message.h"
 #include "connection/proxy.h"
 #include "connection/window_sizing.h"
@@ -15,11 +15,8 @@
 #include "platform/message_box.h"
 #include "platform/socket.h"
 #include "shared/picture_ids.h"
-#include "social/props.h"
-#include "social/speak_boxes.h"
-#include "table/layout_seats.h"
-#include "table/layout_table.h"
-#include "table/sound.h"
+#include "social/social.h"
+#include "table/table.h"
 
 namespace kelmar {
 

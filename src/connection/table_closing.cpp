@@ -8,8 +8,8 @@
 #include "connection/player_info.h"
 #include "platform/forms/constants.h"
 #include "platform/socket.h"
-#include "social/props.h"
-#include "table/other_exit.h"
+#include "social/social.h"
+#include "table/table.h"
 #include "view/score_forms.h"
 
 namespace kelmar {

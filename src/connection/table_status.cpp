@@ -2,7 +2,7 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/leave_table.h"
+#include "connection/connection.h"
 #include "transport/message_text.h"
 #include "connection/player_info.h"
 #include "shared/program_title.h"
@@ -12,8 +12,8 @@
 #include "platform/forms/constants.h"
 #include "platform/message_box.h"
 #include "shared/seats.h"
-#include "social/props.h"
-#include "table/other_exit.h"
+#include "social/social.h"
+#include "table/table.h"
 #include "view/score_forms.h"
 
 namespace kelmar {

@@ -4,7 +4,7 @@
 #include "view/main_form.h"
 #include "platform/forms/constants.h"
 #include "platform/screen.h"
-#include "table/skin_frame.h"
+#include "table/table.h"
 
 namespace kelmar {
 

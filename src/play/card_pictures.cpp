@@ -2,7 +2,7 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/load_res_picture.h"
 #include "play/card_rows.h"

@@ -1,22 +1,18 @@
-#include "play/deal.h"
+#include "play/play.h"
 
 #include <string>
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/lobby_link.h"
-#include "connection/send_command.h"
+#include "connection/connection.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/load_res_picture.h"
 #include "play/card_pictures.h"
 #include "play/card_rows.h"
 #include "play/hand_order.h"
-#include "play/hand_state.h"
 #include "shared/numeric.h"
-#include "social/prop_icons.h"
-#include "table/exit_dialog.h"
-#include "table/score_lists.h"
-#include "table/sound.h"
+#include "social/social.h"
+#include "table/table.h"
 
 namespace kelmar {
 

@@ -1,9 +1,8 @@
-#include "play/hint_buttons.h"
+#include "play/play.h"
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/pump_messages.h"
-#include "connection/send_command.h"
+#include "connection/connection.h"
 #include "rules/hint.h"
 #include "play/own_hand_pictures.h"
 #include "play/play_sounds.h"

@@ -1,4 +1,4 @@
-#include "play/invalid_play_notice.h"
+#include "play/play.h"
 
 #include "state/client.h"
 #include "view/main_form.h"

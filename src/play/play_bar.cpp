@@ -4,16 +4,13 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/pump_messages.h"
-#include "connection/send_command.h"
+#include "connection/connection.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/load_res_picture.h"
 #include "play/card_rows.h"
 #include "play/hand_order.h"
-#include "play/hint_buttons.h"
-#include "play/invalid_play_notice.h"
+#include "play/play.h"
 #include "play/own_hand_pictures.h"
-#include "play/play_selection.h"
 #include "play/play_sounds.h"
 #include "shared/numeric.h"
 

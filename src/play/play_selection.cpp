@@ -1,11 +1,10 @@
-#include "play/play_selection.h"
+#include "play/play.h"
 
 #include <algorithm>
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/send_command.h"
-#include "play/invalid_play_notice.h"
+#include "connection/connection.h"
 #include "play/own_hand_pictures.h"
 #include "play/own_play_display.h"
 #include "play/play_command.h"

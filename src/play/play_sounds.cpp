@@ -3,7 +3,7 @@
 #include <string>
 
 #include "state/client.h"
-#include "table/sound.h"
+#include "table/table.h"
 
 namespace kelmar {
 

@@ -10,7 +10,7 @@
 #include "play/card_rows.h"
 #include "shared/numeric.h"
 #include "shared/seats.h"
-#include "table/sound.h"
+#include "table/table.h"
 
 namespace kelmar {
 

@@ -1,4 +1,4 @@
-#include "play/turn_message.h"
+#include "play/play.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "social/chat_display.h"
+#include "social/social.h"
 
 #include "state/client.h"
 #include "view/main_form.h"

@@ -1,4 +1,4 @@
-#include "social/prop_icons.h"
+#include "social/social.h"
 
 #include "state/client.h"
 #include "view/main_form.h"

@@ -1,8 +1,8 @@
-#include "social/props.h"
+#include "social/social.h"
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "table/hand_result.h"
+#include "table/table.h"
 
 namespace kelmar {
 

@@ -1,4 +1,4 @@
-#include "social/speak_boxes.h"
+#include "social/social.h"
 
 #include "state/client.h"
 #include "platform/forms/form.h"

@@ -1,4 +1,4 @@
-#include "table/exit_dialog.h"
+#include "table/table.h"
 
 namespace kelmar {
 

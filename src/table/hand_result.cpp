@@ -1,4 +1,4 @@
-#include "table/hand_result.h"
+#include "table/table.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "view/main_form.h"
 #include "platform/forms/colour.h"
 #include "platform/forms/constants.h"
-#include "social/props.h"
+#include "social/social.h"
 
 namespace kelmar {
 

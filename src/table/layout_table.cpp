@@ -1,4 +1,4 @@
-#include "table/layout_table.h"
+#include "table/table.h"
 
 #include "view/main_form.h"
 #include "platform/forms/load_res_picture.h"

@@ -1,13 +1,12 @@
-#include "table/other_exit.h"
+#include "table/table.h"
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/leave_table.h"
-#include "connection/lobby_link.h"
+#include "connection/connection.h"
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"
 #include "platform/window_system.h"
-#include "play/hand_state.h"
+#include "play/play.h"
 
 namespace kelmar {
 

@@ -1,4 +1,4 @@
-#include "table/score_lists.h"
+#include "table/table.h"
 
 #include <algorithm>
 

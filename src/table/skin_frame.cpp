@@ -1,4 +1,4 @@
-#include "table/skin_frame.h"
+#include "table/table.h"
 
 namespace kelmar {
 

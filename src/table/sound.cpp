@@ -1,4 +1,4 @@
-#include "table/sound.h"
+#include "table/table.h"
 
 #include "state/client.h"
 

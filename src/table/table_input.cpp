@@ -1,4 +1,4 @@
-#include "table/table_input.h"
+#include "table/table.h"
 
 namespace kelmar {
 

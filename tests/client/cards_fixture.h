@@ -9,8 +9,7 @@
 
 #include "client_fixture.h"
 #include "play/card_rows.h"
-#include "play/deal.h"
-#include "play/turn_message.h"
+#include "play/play.h"
 #include "shared/cards.h"
 
 namespace kelmar {

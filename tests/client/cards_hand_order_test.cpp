@@ -9,7 +9,7 @@
 #include "play/card_pictures.h"
 #include "play/hand_order.h"
 #include "rules/hint.h"
-#include "play/play_selection.h"
+#include "play/play.h"
 
 namespace kelmar {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cards_fixture.h"
-#include "play/hand_state.h"
+#include "play/play.h"
 #include "shared/numeric.h"
 
 namespace kelmar {

@@ -8,7 +8,7 @@
 #include "cards_fixture.h"
 #include "platform/forms/constants.h"
 #include "play/card_pictures.h"
-#include "play/hand_state.h"
+#include "play/play.h"
 #include "play/show_played_cards.h"
 
 namespace kelmar {

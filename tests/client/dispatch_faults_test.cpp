@@ -9,7 +9,7 @@
 
 #include "connection/player_info.h"
 #include "dispatch_fixture.h"
-#include "table/other_exit.h"
+#include "table/table.h"
 
 namespace kelmar {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "connection/leave_table.h"
+#include "connection/connection.h"
 #include "connection/table_closing.h"
 #include "connection/table_status.h"
 #include "dispatch_fixture.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/raise.h"
 #include "view/talk_form.h"
-#include "table/other_exit.h"
+#include "table/table.h"
 #include "view/score_forms.h"
 
 namespace kelmar {

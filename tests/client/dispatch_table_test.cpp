@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dispatch_fixture.h"
-#include "table/other_exit.h"
+#include "table/table.h"
 
 namespace kelmar {
 namespace {

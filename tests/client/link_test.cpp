@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "client_fixture.h"
-#include "connection/leave_table.h"
+#include "connection/connection.h"
 #include "connection/pump.h"
-#include "connection/send_command.h"
 #include "platform/forms/constants.h"
 
 namespace kelmar {

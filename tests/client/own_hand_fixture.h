@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "client_fixture.h"
-#include "play/hand_state.h"
-#include "play/invalid_play_notice.h"
+#include "play/play.h"
 
 namespace kelmar {
 

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "own_hand_fixture.h"
-#include "play/invalid_play_notice.h"
-#include "play/play_selection.h"
+#include "play/play.h"
 
 namespace kelmar {
 namespace {

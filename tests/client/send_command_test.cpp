@@ -1,4 +1,4 @@
-#include "connection/send_command.h"
+#include "connection/connection.h"
 
 #include <gtest/gtest.h>
 

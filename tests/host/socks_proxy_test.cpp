@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "connection/send_command.h"
+#include "connection/connection.h"
 #include "host_client.h"
 #include "loopback_peers.h"
 

@@ -6,8 +6,7 @@
 
 #include "view/main_form.h"
 #include "shared/picture_ids.h"
-#include "table/layout_seats.h"
-#include "table/layout_table.h"
+#include "table/table.h"
 #include "state/table_state.h"
 
 namespace kelmar::testing {

@@ -1,0 +1,76 @@
+#pragma once
+// What the connection offers the rest of the client: queueing a command for
+// the server, the messages the pump builds, the tie to the lobby window, and
+// leaving the table.
+#include <cstdint>
+#include <string>
+
+#include "platform/window_system.h"
+#include "shared/net_message.h"
+
+namespace kelmar {
+
+class Client;
+
+// The one way a command reaches the server: appended to the send ring, sent
+// by the pump's send task on a later tick.
+// A typed chat message first takes the pending chat line as its text (and
+// is dropped when there is none); every command gets the last ServerToken.
+// The message is changed in place. False when nothing was queued: no chat
+// text, or no room for the whole message, in which case what is queued
+// stays as it was.
+bool SendCommand(Client& client, NetMessage& msg);
+
+// The chat kinds that are props notices, not typed text.
+inline constexpr std::uint32_t kPropNoticeKind1 = 272;
+inline constexpr std::uint32_t kPropNoticeKind2 = 260;
+
+// A canned phrase is a chat message with byte 11 set to 1.
+inline constexpr std::size_t kPhraseFlagOffset = 11;
+inline constexpr std::size_t kChatTextOffset = 16;
+inline constexpr std::size_t kChatTextMaxChars = 100;
+
+// The messages the pump builds: every byte not named is 0; the token is
+// added by SendCommand.
+NetMessage BuildKeepAliveMessage(std::uint8_t ownSeatBit);
+NetMessage BuildReadyMessage(std::uint8_t ownSeatBit);
+NetMessage BuildPassCommand(std::uint8_t ownSeatBit);
+
+// The tie to the lobby window: found afresh by its caption on every use,
+// restored and minimized with WM_SYSCOMMAND, told the client's state with
+// posted messages; and the table window's own endpoint, on which
+// LobbyWndProc answers the lobby's messages.
+// The caption the lobby is looked up by; the default lobby's while the
+// launch line has named none.
+std::string LobbyWindowCaption(const Client& client);
+
+// Both end the process when the lobby window is gone (or does not answer).
+void RestoreLobbyWindow(Client& client);
+void MinimizeLobbyWindow(Client& client);
+// Does not wait; nothing happens when the lobby window is gone.
+void PostToLobby(Client& client, std::uint32_t msg);
+
+// The table window's window procedure. The lobby's messages are taken only
+// from the process that owns the lobby window's endpoint.
+std::int32_t LobbyWndProc(Client& client, const WindowMessage& message);
+
+// Starts and stops answering on the table window's caption. Install is
+// false when another window already has that caption.
+bool InstallLobbyWndProc(Client& client);
+void RemoveLobbyWndProc(Client& client);
+
+// Ending the stay at a table: SendLeave tells the server, ResetTable returns
+// the client to its idle state between tables.
+// Code 16, the seat bit and sub-code 0; no token.
+NetMessage BuildLeaveMessage(std::uint8_t ownSeatBit);
+
+// Written straight on the socket while it is connected; the pump and the
+// keep-alive stop, and the message has a moment to go out.
+void SendLeave(Client& client);
+// No socket, no tasks, no seats, no boards and no hand history; the table
+// window minimized.
+void ResetTable(Client& client);
+
+inline constexpr const char* kHandHistoryFileName = "info.qv";
+
+}  // namespace kelmar

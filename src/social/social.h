@@ -1,0 +1,54 @@
+#pragma once
+// What the social side offers the rest of the client: the chat lines and the
+// ticker, the speech bubbles, and the props plug-in with its notices and
+// treasure chests.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shared/net_message.h"
+
+namespace kelmar {
+
+class Client;
+
+// The props side that the connection and the pump call: stopping the
+// plug-in, its timed notices, and the treasure-chest round.
+// --- Stand-in for the seating (added with it) ---------------------------------
+// Starts the props plug-in for a seated player; false while it does not run.
+bool InitProps(Client& client);
+// --- end of the stand-in -------------------------------------------------------
+
+// Stops a running plug-in (code 1 from the table window's unload, 0 from
+// everyone else); the plug-in object is kept.
+void ExitProps(Client& client, std::int16_t code);
+// Shows text in the props notice label; geometry is width, height, left,
+// top, style interval, ticks, font size, colour, alignment.
+void ShowPropNotice(Client& client, std::string& text, std::vector<std::int32_t>& geometry,
+                    std::vector<std::int32_t>& style);
+void StartChestPick(Client& client);
+// 0..4 the own chest, -1 the other seats' picks.
+void OpenChests(Client& client, std::int16_t chest);
+// Starts a private chat with relative seat 1..5.
+void Tou_Click(Client& client, int index);
+
+// Chat lines from the server and the program's own lines in the ticker.
+void ShowChatMessage(Client& client, NetMessage& msg);
+// Puts the text, cut to 45 characters, into the two-line ticker: line 0
+// the older, line 1 the newer.
+void AddSystemMessage(Client& client, const std::string& text);
+
+// The speech-bubble windows (caption "speakbox") as the table window's
+// minimizing and restoring treat them.
+inline constexpr const char* kSpeakBoxCaption = "speakbox";
+
+void HideSpeakBoxes(Client& client);
+// Each bubble back in view: transparent, shown, on top.
+void ShowSpeakBoxes(Client& client);
+
+// Clearing the props' pictures and notice from the table for a new hand.
+// Hides and disables every prop picture, empties the notice, tells the
+// plug-in a new hand is shown and forgets the last hand's props results.
+void HidePropIcons(Client& client);
+
+}  // namespace kelmar

@@ -1,9 +1,0 @@
-#pragma once
-// The painted window frame of screens larger than the table.
-namespace kelmar {
-
-class Client;
-
-void PaintSkinFrame(Client& client);
-
-}  // namespace kelmar

@@ -1,0 +1,87 @@
+#pragma once
+// What the table offers the rest of the client: the layout of the table and
+// its seats, the sound layer, the result board as the hand's end feeds it,
+// the closed-table notice, the exit dialog and the window's frame.
+#include <cstdint>
+#include <string>
+
+#include "shared/net_message.h"
+#include "shared/picture_ids.h"
+#include "state/table_state.h"
+#include "view/other_exit_form.h"
+
+namespace kelmar {
+
+class Client;
+class Form;
+class MainForm;
+
+// Lays out the controls of the table window that all seats share: the clock,
+// the play bar, the card rows with their wild-card frames, the pass and place
+// marks, the hand pictures, the ticker, the chat line, the advert panel and
+// the wealth badge. Runs once at start-up, after LayoutSeats, right after the
+// window is shown; creates the elements that the design does not hold.
+// False when an element to be created already exists (the layout ran
+// before): the steps stop there, and start-up treats it as its failure.
+[[nodiscard]] bool LayoutTable(MainForm& form, const PictureIds& ids, double scaleX, double scaleY,
+                               TableState& state);
+
+// Lays out the per-seat controls of the table window: the six avatars, the
+// name, coins and level lines, the toolbar with its first pictures, the
+// location panel with the phrase buttons, the ready marks, the warehouse
+// button and the partner marks. Runs once at start-up, after the picture ids
+// are filled and the side seats' frames placed, before the window is shown.
+// False when an element to be created already exists (the layout ran
+// before): the steps stop there, and start-up treats it as its failure.
+[[nodiscard]] bool LayoutSeats(MainForm& form, const PictureIds& ids, double scaleX, double scaleY,
+                               TableState& state);
+
+// The sound layer the rest of the client calls: the table of sound paths,
+// the device, and the one sound-file buffer.
+inline constexpr int kBackgroundSound = 1;
+inline constexpr int kCountdownWarningSound = 6;
+inline constexpr std::int32_t kFullVolume = 3000;
+
+void InitSoundPaths(Client& client);
+void OpenSoundDevice(Client& client, Form& form);
+// Replaces whatever the sound-file buffer played; the third argument is
+// not read.
+void PlaySoundFile(Client& client, const std::string& path, bool looped, std::int16_t unused = 0);
+// 0..3000, 3000 full; other values are ignored.
+void SetSoundVolume(Client& client, std::int32_t volume);
+void StopSoundFile(Client& client);
+void StopMusicSegment(Client& client);
+
+// The result board of a finished hand, fed one row per seat.
+inline constexpr std::int16_t kReadyCountdownSeconds = 12;
+
+void ShowHandResult(Client& client, NetMessage& row);
+
+// The line lists of the result board: 0..5 the hand's lines of each seat,
+// 6..11 the round's tallies.
+inline constexpr int kScoreHandLists = 6;
+inline constexpr int kScoreLists = 12;
+
+// Empties lists first..last of the board.
+void ClearScoreLists(Client& client, int first, int last);
+
+// The closed-table notice's buttons.
+// The notice, loaded on first use with its buttons wired to this client.
+frmOtherExit& OtherExitForm(Client& client);
+
+void frmOtherExit_imgOK_Click(Client& client);
+void frmOtherExit_imgCancel_Click(Client& client);
+
+// The exit dialog, as the ready countdown closes it.
+void HideExitDialog(Client& client);
+// A new hand closes the dialog when it is shown.
+void UnloadShownExitDialog(Client& client);
+
+// The table's key handler and the avatars' hover, as other code calls them.
+void Pic1_KeyDown(Client& client, int& keyCode, int shift);
+void Tou_MouseMove(Client& client, int index, int button, int shift, double x, double y);
+
+// The painted window frame of screens larger than the table.
+void PaintSkinFrame(Client& client);
+
+}  // namespace kelmar
