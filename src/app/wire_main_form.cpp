@@ -27,7 +27,6 @@ void WireMainForm(Client& client, MainForm& form) {
   };
   form.Operation.Click = [&client](int index) { Operation_Click(client, index); };
   form.Timerformer.Timer = [&client] { Timerformer_Timer(client); };
-  // --- end of card play -------------------------------------------------------
 }
 
 }  // namespace kelmar

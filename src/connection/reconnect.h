@@ -38,6 +38,5 @@ NetMessage BuildReconnectMessage(const NetMessage& login, const TokenBytes& toke
 
 // --- The dispatcher's entry for code 29 -----------------------------------
 void HandleReconnectReply(Client& client, NetMessage& msg);
-// --- end of the dispatcher's entry -------------------------------------------
 
 }  // namespace kelmar

@@ -101,7 +101,8 @@ void ResetShuffleScreen(Client& client, MainForm& form) {
   table.ShuffleCaptions[3] = "正在随机换座中.....";
 }
 
-// Steps 3 to 25; step 16 ends the process by itself on an empty line.
+// The whole start-up after the first-run checks; reading an empty launch
+// line ends the process by itself.
 void RunStartup(Client& client, MainForm& form) {
   ConnectionState& c = client.Connection;
   PlayState& play = client.Play;

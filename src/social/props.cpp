@@ -6,11 +6,9 @@
 
 namespace kelmar {
 
-// --- Stand-in for the seating (added with it) ---------------------------------
 // The plug-in's start comes with the props themselves; until then they stay
 // off and the table plays without them.
 bool InitProps(Client& /*client*/) { return false; }
-// --- end of the stand-in -------------------------------------------------------
 
 void ExitProps(Client& client, std::int16_t code) {
   SocialState& s = client.Social;

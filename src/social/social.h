@@ -14,10 +14,8 @@ class Client;
 
 // The props side that the connection and the pump call: stopping the
 // plug-in, its timed notices, and the treasure-chest round.
-// --- Stand-in for the seating (added with it) ---------------------------------
 // Starts the props plug-in for a seated player; false while it does not run.
 bool InitProps(Client& client);
-// --- end of the stand-in -------------------------------------------------------
 
 // Stops a running plug-in (code 1 from the table window's unload, 0 from
 // everyone else); the plug-in object is kept.

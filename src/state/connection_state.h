@@ -34,7 +34,6 @@ struct ScoreSeat {
   std::string Name;      // the seat's nickname
   std::string PicIndex;  // its avatar index 0..19 as decimal text
 };
-// --- end of the seating block -----------------------------------------------
 
 struct ConnectionState {
   // --- The launch line ------------------------------------------------------
@@ -129,7 +128,6 @@ struct ConnectionState {
   std::array<ScoreSeat, kSeatCount> ScoreSeats{};
   // Where the hand-history file lives: the program's folder.
   std::string ProgramFolder = ".";
-  // --- end of the seating block -----------------------------------------------
 
   // --- What the props plug-in hands the pump, one item at a time -------------
   PicturePtr SendBuffObject;
@@ -152,7 +150,6 @@ struct ConnectionState {
   bool ReconnectPending = false;
   std::int16_t ReconnectAttempts = 0;
   std::int16_t ReconnectCountdown = 0;
-  // --- end of the proxy and reconnect block ------------------------------------
 
   // --- The lobby link ---------------------------------------------------------
   // The table window's endpoint while LobbyWndProc answers on it.

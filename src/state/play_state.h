@@ -41,7 +41,6 @@ struct PlayState {
   // --- The deal ----------------------------------------------------------------
   // The hand's number from the deal, sent back when reconnecting into it.
   std::int32_t GameNumber = 0;
-  // --- end of the deal's block ---------------------------------------------------
 };
 
 }  // namespace kelmar

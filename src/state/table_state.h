@@ -58,14 +58,12 @@ struct TableState {
   bool SoundFileLooped = false;
   bool SoundFilePlaying = false;
   std::int32_t SoundFileVolume = 0;  // hundredths of a decibel, 0 full
-  // --- end of the start-up block ----------------------------------------------
 
   // --- What the deal leaves for the result board ------------------------------
   // The board has ended a round: the next deal empties its tally lists.
   bool ResetTallyPending = false;
   // The wealth badge's caption at the deal, in rooms with a wealth multiple.
   std::string HandWealthText;
-  // --- end of the deal's block ------------------------------------------------
 };
 
 }  // namespace kelmar
