@@ -4,6 +4,7 @@
 
 #include "app/start.h"
 #include "state/client.h"
+#include "host/disk_files.h"
 #include "host/display_platform.h"
 #include "host/file_instance_lock.h"
 #include "host/host_signals.h"
@@ -47,9 +48,10 @@ int main(int argc, char** argv) {
   kelmar::QtScreen screen;
   kelmar::FileInstanceLock lock;
   kelmar::NullPropPluginLoader plugins;
+  kelmar::DiskFiles files;
   kelmar::QtFormsHost formsHost;  // made before the forms, outlives them
 
-  kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, &formsHost}, launchLine);
+  kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, files, &formsHost}, launchLine);
   StartClient(client);
   return app.exec();
 }

@@ -13,6 +13,7 @@ Client::Client(const ClientServices& services, std::string launchLine)
       Display(services.Display),
       Lock(services.Lock),
       Plugins(services.Plugins),
+      Disk(services.Disk),
       LaunchLine(std::move(launchLine)),
       AppForms(services.Loop, services.Host) {}
 

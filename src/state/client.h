@@ -16,6 +16,7 @@
 namespace kelmar {
 
 class EventLoop;
+class Files;
 class FormsHost;
 class InstanceLock;
 class MainForm;
@@ -33,6 +34,7 @@ struct ClientServices {
   Screen& Display;
   InstanceLock& Lock;
   PropPluginLoader& Plugins;
+  Files& Disk;
   // The renderer of the forms; none in tests.
   FormsHost* Host = nullptr;
 };
@@ -59,6 +61,7 @@ class Client {
   Screen& Display;
   InstanceLock& Lock;
   PropPluginLoader& Plugins;
+  Files& Disk;
 
   const std::string LaunchLine;
 

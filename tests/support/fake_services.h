@@ -8,6 +8,7 @@
 #include "support/fake_instance_lock.h"
 #include "support/fake_screen.h"
 #include "support/fake_socket.h"
+#include "support/recording_files.h"
 #include "support/recording_message_box.h"
 #include "support/recording_window_system.h"
 #include "support/virtual_loop.h"
@@ -16,7 +17,7 @@ namespace kelmar {
 
 struct FakeSystemServices {
   ClientServices ServicesOn(EventLoop& eventLoop, Socket& winsock) {
-    return ClientServices{eventLoop, winsock, windows, box, screen, lock, plugins};
+    return ClientServices{eventLoop, winsock, windows, box, screen, lock, plugins, files};
   }
 
   RecordingWindowSystem windows;
@@ -24,6 +25,7 @@ struct FakeSystemServices {
   FakeScreen screen;
   FakeInstanceLock lock;
   NullPropPluginLoader plugins;
+  RecordingFiles files;
 };
 
 struct FakeServices : FakeSystemServices {
