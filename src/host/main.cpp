@@ -9,6 +9,7 @@
 #include "host/file_instance_lock.h"
 #include "host/host_signals.h"
 #include "host/local_window_system.h"
+#include "host/process_environment.h"
 #include "host/qt_event_loop.h"
 #include "host/qt_forms_host.h"
 #include "host/qt_message_box.h"
@@ -49,9 +50,10 @@ int main(int argc, char** argv) {
   kelmar::FileInstanceLock lock;
   kelmar::NullPropPluginLoader plugins;
   kelmar::DiskFiles files;
+  kelmar::ProcessEnvironment environment;
   kelmar::QtFormsHost formsHost;  // made before the forms, outlives them
 
-  kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, files, &formsHost}, launchLine);
+  kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, files, environment, &formsHost}, launchLine);
   StartClient(client);
   return app.exec();
 }

@@ -14,6 +14,7 @@ Client::Client(const ClientServices& services, std::string launchLine)
       Lock(services.Lock),
       Plugins(services.Plugins),
       Disk(services.Disk),
+      Env(services.Env),
       LaunchLine(std::move(launchLine)),
       AppForms(services.Loop, services.Host) {}
 

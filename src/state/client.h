@@ -15,6 +15,7 @@
 
 namespace kelmar {
 
+class Environment;
 class EventLoop;
 class Files;
 class FormsHost;
@@ -35,6 +36,7 @@ struct ClientServices {
   InstanceLock& Lock;
   PropPluginLoader& Plugins;
   Files& Disk;
+  Environment& Env;
   // The renderer of the forms; none in tests.
   FormsHost* Host = nullptr;
 };
@@ -62,6 +64,7 @@ class Client {
   InstanceLock& Lock;
   PropPluginLoader& Plugins;
   Files& Disk;
+  Environment& Env;
 
   const std::string LaunchLine;
 

@@ -5,6 +5,7 @@
 // clock and the fake socket.
 #include "platform/prop_plugin.h"
 #include "state/client.h"
+#include "support/fake_environment.h"
 #include "support/fake_instance_lock.h"
 #include "support/fake_screen.h"
 #include "support/fake_socket.h"
@@ -17,7 +18,7 @@ namespace kelmar {
 
 struct FakeSystemServices {
   ClientServices ServicesOn(EventLoop& eventLoop, Socket& winsock) {
-    return ClientServices{eventLoop, winsock, windows, box, screen, lock, plugins, files};
+    return ClientServices{eventLoop, winsock, windows, box, screen, lock, plugins, files, environment};
   }
 
   RecordingWindowSystem windows;
@@ -26,6 +27,7 @@ struct FakeSystemServices {
   FakeInstanceLock lock;
   NullPropPluginLoader plugins;
   RecordingFiles files;
+  FakeEnvironment environment;
 };
 
 struct FakeServices : FakeSystemServices {
