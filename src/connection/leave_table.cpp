@@ -1,12 +1,11 @@
 #include "connection/connection.h"
 
-#include <filesystem>
-
 #include "state/client.h"
 #include "view/main_form.h"
 #include "transport/general.h"
 #include "transport/ini_file.h"
 #include "connection/player_info.h"
+#include "platform/files.h"
 #include "platform/forms/constants.h"
 #include "platform/socket.h"
 #include "social/social.h"
@@ -84,8 +83,7 @@ void EmptyBoards(Client& client) {
 void DeleteHandHistory(Client& client) {
   const std::string path = classIniFile::JoinPath(client.Connection.ProgramFolder, kHandHistoryFileName);
   if (!FileExists(path, kHandHistoryFileName)) return;
-  std::error_code error;
-  std::filesystem::remove(path, error);  // a file that cannot go is left
+  client.Disk.Remove(path);  // a file that cannot go is left
 }
 
 }  // namespace

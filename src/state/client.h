@@ -15,7 +15,9 @@
 
 namespace kelmar {
 
+class Environment;
 class EventLoop;
+class Files;
 class FormsHost;
 class InstanceLock;
 class MainForm;
@@ -33,6 +35,8 @@ struct ClientServices {
   Screen& Display;
   InstanceLock& Lock;
   PropPluginLoader& Plugins;
+  Files& Disk;
+  Environment& Env;
   // The renderer of the forms; none in tests.
   FormsHost* Host = nullptr;
 };
@@ -59,6 +63,8 @@ class Client {
   Screen& Display;
   InstanceLock& Lock;
   PropPluginLoader& Plugins;
+  Files& Disk;
+  Environment& Env;
 
   const std::string LaunchLine;
 

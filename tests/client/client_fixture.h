@@ -11,13 +11,7 @@
 #include "app/start.h"
 #include "state/client.h"
 #include "view/main_form.h"
-#include "support/fake_instance_lock.h"
-#include "support/fake_screen.h"
-#include "support/fake_socket.h"
-#include "support/recording_message_box.h"
-#include "support/recording_window_system.h"
-#include "support/virtual_loop.h"
-#include "platform/prop_plugin.h"
+#include "support/fake_services.h"
 
 namespace kelmar {
 
@@ -44,13 +38,12 @@ inline std::uint16_t TokenOf(const TokenBytes& token) {
   return static_cast<std::uint16_t>(token[0] | token[1] << 8);
 }
 
-class ClientFixture : public ::testing::Test {
+class ClientFixture : public ::testing::Test, protected FakeServices {
  protected:
   ClientFixture() { windows.AddWindow("Wendrowe", kLobbyPid); }
 
   Client& Make(const std::string& launchLine) {
-    client = std::make_unique<Client>(ClientServices{loop, socket, windows, box, screen, lock, plugins},
-                                      launchLine);
+    client = std::make_unique<Client>(Services(), launchLine);
     return *client;
   }
   // Starts the client; false when the start-up ended the process.
@@ -116,13 +109,6 @@ class ClientFixture : public ::testing::Test {
     windows.Deliver(Form().Caption, WindowMessageKind::Posted, msg, senderPid);
   }
 
-  VirtualLoop loop;
-  FakeSocket socket{loop};
-  RecordingWindowSystem windows;
-  RecordingMessageBox box;
-  FakeScreen screen;
-  FakeInstanceLock lock;
-  NullPropPluginLoader plugins;
   std::unique_ptr<Client> client;
 };
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "connection/player_info.h"
@@ -15,26 +14,6 @@
 
 namespace kelmar {
 namespace {
-
-// "<prefix>H:M:S" with one or two digits in each part.
-bool IsLeftLineWithTime(const std::string& line, const std::string& prefix) {
-  if (line.rfind(prefix, 0) != 0) return false;
-  std::string_view rest(line);
-  rest.remove_prefix(prefix.size());
-  for (int part = 0; part < 3; ++part) {
-    int digits = 0;
-    while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
-      rest.remove_prefix(1);
-      ++digits;
-    }
-    if (digits < 1 || digits > 2) return false;
-    if (part < 2) {
-      if (rest.empty() || rest.front() != ':') return false;
-      rest.remove_prefix(1);
-    }
-  }
-  return rest.empty();
-}
 
 class SeatingTest : public DispatchFixture {
  protected:
@@ -330,6 +309,7 @@ TEST_F(SeatingTest, APlayerLeavingBetweenHandsEmptiesTheSeatAndWaitsForTheNextSt
   SeatTable(0);
   client->Connection.StatusIntroPending = false;  // the start information came
   Form().OK[3].Visible = true;
+  loop.SetWallClock({2024, 11, 3, 21, 47, 36});
   Dispatch(PlayerLeftMsg("p3"));
   EXPECT_TRUE(client->Play.custom[3].name.empty());
   EXPECT_EQ(client->Play.custom[3].seat, 8);  // kept
@@ -343,10 +323,30 @@ TEST_F(SeatingTest, APlayerLeavingBetweenHandsEmptiesTheSeatAndWaitsForTheNextSt
   EXPECT_EQ(client->Connection.SeatedCount, 5);
   EXPECT_FALSE(client->Connection.TableCleared);
   ASSERT_EQ(Form().Sysmsg[0].ListCount(), 1);
-  EXPECT_TRUE(IsLeftLineWithTime(Form().Sysmsg[0].List(0), "玩家3退出了游戏 ")) << Form().Sysmsg[0].List(0);
+  EXPECT_EQ(Form().Sysmsg[0].List(0), "玩家3退出了游戏 21:47:36");
   EXPECT_FALSE(client->Connection.Timers[kReadyTimerTask].On);
   EXPECT_TRUE(client->Connection.StatusIntroPending);
   EXPECT_TRUE(Form().TimerKeepAlive.Enabled);
+}
+
+TEST_F(SeatingTest, TheLeftLineTellsTheLocalTimeWithoutLeadingZeros) {
+  struct TimeCase {
+    LocalTime Now;
+    const char* Line;
+  };
+  const TimeCase cases[] = {
+      {{2024, 1, 1, 0, 0, 0}, "玩家3退出了游戏 0:0:0"},
+      {{2024, 1, 1, 9, 5, 7}, "玩家3退出了游戏 9:5:7"},
+      {{2024, 1, 1, 10, 0, 9}, "玩家3退出了游戏 10:0:9"},
+      {{2024, 12, 31, 23, 59, 59}, "玩家3退出了游戏 23:59:59"},
+  };
+  for (const TimeCase& c : cases) {
+    SCOPED_TRACE(c.Line);
+    SeatTable(0);
+    loop.SetWallClock(c.Now);
+    Dispatch(PlayerLeftMsg("p3"));
+    EXPECT_EQ(Form().Sysmsg[0].Items(), std::vector<std::string>{c.Line});
+  }
 }
 
 TEST_F(SeatingTest, APlayerLeavingDuringAHandRestartsTheReadyCountdown) {

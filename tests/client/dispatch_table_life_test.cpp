@@ -304,7 +304,7 @@ TEST_F(LeaveTest, ResetTableLeavesNoSocketNoSeatsNoBoardsAndNoHandHistory) {
   EXPECT_TRUE(hero.sunScore[2].Caption.empty());
   EXPECT_FALSE(score.Visible);
   EXPECT_FALSE(hero.Visible);
-  EXPECT_FALSE(std::filesystem::exists(folder / "info.qv"));
+  EXPECT_EQ(files.Removed, std::vector<std::string>{(folder / "info.qv").string()});
   EXPECT_EQ(Form().lbwealth.Caption, "0");
   EXPECT_FALSE(Form().lbwealth.Visible);
   EXPECT_EQ(client->Get<Talk>().Text1.ListCount(), 0);
@@ -329,6 +329,7 @@ TEST_F(LeaveTest, ResetTableOnAClosedSocketWithoutHistoryOrBoardsDoesNotWait) {
   ASSERT_NO_THROW(ResetTable(*client));
   EXPECT_EQ(loop.Now(), before);
   EXPECT_EQ(client->AppForms.Find<Talk>(), nullptr);
+  EXPECT_TRUE(files.Removed.empty());
 }
 
 TEST_F(LeaveTest, LeavingThenResettingAConnectedTableIsOneLeaveAndAnIdleClient) {
