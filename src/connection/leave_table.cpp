@@ -22,9 +22,9 @@ constexpr double kCloseWaitSeconds = 5.0;
 
 // Every task but the unused slot 4.
 void StopSoftTimers(ConnectionState& c) {
-  for (int slot : {0, 1, 2, 3, 5, 6, 7, 8, 9}) c.Timers[slot].On = false;
+  for (int slot : kStoppedSlots) c.Timers[slot].On = false;
   c.Timers[kLinkCheckTask].Counter = 0;
-  c.Timers[8].Counter = 0;
+  c.Timers[kFrozenSlot].Counter = 0;
 }
 
 void StopPumpAndKeepAlive(MainForm& form) {

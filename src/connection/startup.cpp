@@ -64,9 +64,9 @@ void ResetFlags(Client& client) {
   table.WebPanel2Failed = false;
   table.ReturnToLobby = false;
 
-  for (int slot : {0, 1, 2, 3, 5, 6, 7, 8, 9}) c.Timers[slot].On = false;
+  for (int slot : kStoppedSlots) c.Timers[slot].On = false;
   c.Timers[kLinkCheckTask].Counter = 0;
-  c.Timers[8].Counter = 0;
+  c.Timers[kFrozenSlot].Counter = 0;
 
   table.Word1Hover = false;
   table.Word2Hover = false;
