@@ -118,7 +118,7 @@ void ResetTable(Client& client) {
   MainForm& form = client.Main();
 
   client.Play.HandInProgress = false;
-  table.ToolbarState[2] = true;
+  table.ToolbarState[kReadyButton] = true;
   c.GameStarted = false;
   StopSoftTimers(c);
   StopPumpAndKeepAlive(form);

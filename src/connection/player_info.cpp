@@ -108,7 +108,7 @@ void HandlePlayerInfo(Client& client, NetMessage& msg) {
   if (play.custom[0].seat == 0) play.custom[0].seat = msg.SeatBit() & kSeatBitMask;
   const std::uint8_t seatBit = msg.U8(kSeatOffset) & kSeatBitMask;
   const int rel = RelativeSeatOfBit(seatBit, play.custom[0].seat);
-  if (rel == 0) table.ToolbarState[2] = false;
+  if (rel == 0) table.ToolbarState[kReadyButton] = false;
 
   c.SeatedCount = StepCount(c.SeatedCount, 1);
   if (c.SeatedCount == kSeatCount && c.InGame == 0) {
@@ -148,8 +148,8 @@ void HandlePlayerInfo(Client& client, NetMessage& msg) {
   }
   if (c.PlayerInfoCount == 5) {
     c.PlayerInfoCount = 6;
-    table.ToolbarState[5] = false;
-    table.ToolbarState[6] = false;
+    table.ToolbarState[kScoreButton] = false;
+    table.ToolbarState[kHandHistoryButton] = false;
   }
 
   if (msg.SeatBit() == 0) return;

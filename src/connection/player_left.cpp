@@ -76,7 +76,7 @@ void EmptyLeftSeat(Client& client, int i) {
 void ReadyCountdownRestart(Client& client, const NetMessage& msg) {
   ConnectionState& c = client.Connection;
   c.StatusIntroPending = false;
-  client.Table.ToolbarState[2] = false;
+  client.Table.ToolbarState[kReadyButton] = false;
   client.Play.HandInProgress = false;
   c.TableCleared = false;
   if (c.SpectatorMode) return;

@@ -96,7 +96,7 @@ void TurnTimerTask(Client& client) {
     return;
   }
   MainForm& form = client.Main();
-  for (int button = 0; button <= 2; ++button) form.Operation[button].Visible = false;
+  for (int button = kPlayButton; button <= kPassButton; ++button) form.Operation[button].Visible = false;
   if (client.Play.MustAct) {
     LowerRaisedCards(client);
     if (c.AutoPlay) {
@@ -123,8 +123,9 @@ void ReadyTimerTask(Client& client) {
   form.Number.Visible = false;
   form.Time_Img.Visible = false;
   if (!c.TableCleared) {
-    LoadResPicture(TextToInt16(client.Play.Ids.ToolbarPictureIds[6]), "GIF", form.AnNiu[2]);
-    table.ToolbarState[2] = true;
+    LoadResPicture(TextToInt16(client.Play.Ids.ToolbarPictureIds[kReadyContinuePicture]), "GIF",
+                   form.AnNiu[kReadyButton]);
+    table.ToolbarState[kReadyButton] = true;
     ClearTable(client);
     ResetHandData(client);
     c.TableCleared = true;

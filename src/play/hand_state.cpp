@@ -49,7 +49,7 @@ void HideCards(Client& client) {
 void HideMarks(Client& client) {
   MainForm& form = client.Main();
   for (int seat = 1; seat < kSeatCount; ++seat) form.shanImage[seat].Visible = false;
-  for (int button = 0; button <= 2; ++button) form.Operation[button].Visible = false;
+  for (int button = kPlayButton; button <= kPassButton; ++button) form.Operation[button].Visible = false;
   form.Time_Img.Visible = false;
   form.Number.Visible = false;
   for (int seat = 0; seat < kSeatCount; ++seat) {

@@ -5,15 +5,17 @@
 #include <cstdint>
 #include <string>
 
+#include "view/table_buttons.h"
+
 namespace kelmar {
 
 struct TableState {
   // A play-bar button shows its hover picture.
-  std::array<bool, 6> PlayBarHover{};
-  // A toolbar button is in use; element 2 locks the ready button.
-  std::array<bool, 9> ToolbarState{};
+  std::array<bool, kPlayBarButtons> PlayBarHover{};
+  // A toolbar button is in use; the ready button's element locks it.
+  std::array<bool, kToolbarButtons> ToolbarState{};
   // A toolbar button shows its hover picture.
-  std::array<bool, 9> ToolbarHover{};
+  std::array<bool, kToolbarButtons> ToolbarHover{};
   // Each relative seat's wealth multiple, 0 for none.
   std::array<std::int32_t, 6> SeatWealthMultiple{};
   // The props plug-in's end-of-round show: 0 idle, 1 the last result row is

@@ -19,7 +19,7 @@ void ShowHandResult(Client& client, NetMessage& /*row*/) {
   if (++table.ResultRowCount < kSeatCount) return;
 
   MainForm& form = client.Main();
-  table.ToolbarState[2] = false;
+  table.ToolbarState[kReadyButton] = false;
   c.TableCleared = false;
   ++table.HandsPlayed;
   if (!c.SpectatorMode) {
