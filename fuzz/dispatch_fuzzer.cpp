@@ -118,7 +118,8 @@ void Arrange(Harness& h, std::uint8_t setup) {
   }
   if (setup & kSetupPluginRunning) {
     client.Social.PropPlugin = std::make_unique<FuzzPlugin>();
-    client.Social.PropPluginState = (setup & kSetupChestMode) ? 2 : 1;
+    client.Social.PropPluginState =
+        (setup & kSetupChestMode) ? PropPluginMode::RunningWithChests : PropPluginMode::Running;
     client.Social.PropPolling = true;
     c.PropsAllowed = 1;
   }

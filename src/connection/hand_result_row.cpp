@@ -43,7 +43,7 @@ void HandleHandResultRow(Client& client, NetMessage& row) {
   } else {
     c.HeldResultRow = row;
     SocialState& s = client.Social;
-    if (s.PropPluginState > 0) {
+    if (s.PropPluginRuns()) {
       // Only a running plug-in's show ends in the pump's score step; without
       // one the row is shown now and must not be shown a second time.
       c.ScoreStepPending = true;

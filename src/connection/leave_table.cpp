@@ -151,7 +151,7 @@ void ResetTable(Client& client) {
   form.lbfont[2].Visible = false;
   table.SeatWealthMultiple.fill(0);
   c.InGame = 0;
-  if (client.Social.PropPluginState > 0) ExitProps(client, 0);
+  if (client.Social.PropPluginRuns()) ExitProps(client, 0);
   form.Chat.Text.clear();
 }
 

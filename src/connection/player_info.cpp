@@ -53,7 +53,7 @@ void TellPlugin(Client& client, int rel) {
   std::string face = player.FaceCode;
   if (!s.PropPlugin->SetUserinfo(nickname, account, seatBit, seat, player.Credit != 0, sex, title, face)) {
     ExitProps(client, 0);
-    s.PropPluginState = -1;
+    s.PropPluginState = PropPluginMode::SwitchedOff;
   }
   client.Main().Tou[rel].Visible = true;
 }
@@ -61,8 +61,8 @@ void TellPlugin(Client& client, int rel) {
 void SwitchProps(Client& client, const NetMessage& msg) {
   SocialState& s = client.Social;
   if (msg.U8(kPropsOffOffset) != 0 || client.Connection.PropsAllowed != 1) {
-    s.PropPluginState = -1;
-  } else if (s.PropPluginState == 0) {
+    s.PropPluginState = PropPluginMode::SwitchedOff;
+  } else if (s.PropPluginState == PropPluginMode::NotRunning) {
     InitProps(client);
   }
 }
@@ -118,8 +118,7 @@ void HandlePlayerInfo(Client& client, NetMessage& msg) {
     form.Pic1.SetFocus();
   }
   SocialState& s = client.Social;
-  if (rel > 0 && s.PropPluginState > 0 && s.PropPlugin)
-    s.PropPlugin->ClearUser(static_cast<std::int16_t>(rel));
+  if (rel > 0 && s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->ClearUser(static_cast<std::int16_t>(rel));
 
   play.custom[rel].name = account;
   if (rel != 0) play.custom[rel].seat = seatBit;

@@ -69,7 +69,7 @@ void EmptyLeftSeat(Client& client, int i) {
     form.lbwealth.Visible = false;
   }
   SocialState& s = client.Social;
-  if (s.PropPluginState >= 1 && s.PropPlugin) s.PropPlugin->ClearUser(static_cast<std::int16_t>(i));
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->ClearUser(static_cast<std::int16_t>(i));
 }
 
 // The next hand starts afresh after the countdown.

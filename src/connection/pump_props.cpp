@@ -77,11 +77,11 @@ void HandleSendBuff(Client& client) {
 bool PollPlugin(Client& client) {
   ConnectionState& c = client.Connection;
   SocialState& s = client.Social;
-  if (s.PropPluginState <= 0 || !s.PropPlugin) return true;
+  if (!s.PropPluginRuns() || !s.PropPlugin) return true;
   const int items = s.PropPlugin->CheckSendBuff();
   for (int i = 0; i < items; ++i) {
     c.SendBuffKind = -1;
-    if (s.PropPluginState < 1 || !s.PropPlugin) return false;
+    if (!s.PropPluginRuns() || !s.PropPlugin) return false;
     s.PropPlugin->GetSendBuff(c.SendBuffObject, c.SendBuffText, c.SendBuffMessage, c.SendBuffKind,
                               c.SendBuffList, c.SendBuffValues);
     HandleSendBuff(client);
@@ -91,14 +91,14 @@ bool PollPlugin(Client& client) {
 
 void TellShowNext(Client& client) {
   SocialState& s = client.Social;
-  if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->initshownext(false);
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->initshownext(false);
 }
 
 // False when the tick is to end after it.
 bool ScoreStep(Client& client) {
   ConnectionState& c = client.Connection;
   SocialState& s = client.Social;
-  if (s.PropPluginState < 1 || !s.PropPlugin) {
+  if (!s.PropPluginRuns() || !s.PropPlugin) {
     c.ScoreStepPending = false;
     ShowHandResult(client, c.HeldResultRow);
     return false;
@@ -108,7 +108,7 @@ bool ScoreStep(Client& client) {
     c.PropScoreReceived = false;
     c.ScoreStepPending = false;
     s.ChestChosen = false;
-    if (s.PropPluginState == 2) {
+    if (s.PropPluginState == PropPluginMode::RunningWithChests) {
       StartChestPick(client);
     } else {
       ShowHandResult(client, c.HeldResultRow);

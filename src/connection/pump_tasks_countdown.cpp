@@ -76,7 +76,7 @@ void TimeOut(Client& client) {
     c.AutoPlayMinimized = true;
     c.AutoPlay = true;
     SocialState& s = client.Social;
-    if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->SetKeyDown(kAutoPlayKey);
+    if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->SetKeyDown(kAutoPlayKey);
     form.WindowState = kWindowMinimized;
     MinimizeLobbyWindow(client);
     c.TimeoutCount = 0;

@@ -19,7 +19,7 @@ namespace {
 // Props messages are the plug-in's alone; without it they are dropped.
 void ToPlugin(Client& client, NetMessage& msg) {
   SocialState& s = client.Social;
-  if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->Rec_MSG(msg.Bytes());
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->Rec_MSG(msg.Bytes());
 }
 
 void RouteChat(Client& client, NetMessage& msg) {
@@ -34,7 +34,7 @@ void RouteChat(Client& client, NetMessage& msg) {
 }
 
 void PropScore(Client& client, NetMessage& msg) {
-  if (client.Social.PropPluginState <= 0) return;
+  if (!client.Social.PropPluginRuns()) return;
   client.Connection.PropScoreReceived = true;
   ToPlugin(client, msg);
 }

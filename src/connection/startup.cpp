@@ -213,7 +213,7 @@ void MainForm_Resize(Client& client) {
   form.TopMost = false;
   MinimizeLobbyWindow(client);
   SocialState& s = client.Social;
-  if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->FixBuffPos();
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->FixBuffPos();
   ConnectionState& c = client.Connection;
   if (c.AutoPlayMinimized) {
     c.AutoPlay = false;
@@ -228,7 +228,7 @@ void MainForm_Unload(Client& client) {
   TableState& table = client.Table;
   if (table.MusicOn) StopMusicSegment(client);
   if (table.SoundReady) StopSoundFile(client);
-  if (client.Social.PropPluginState > 0) ExitProps(client, 1);
+  if (client.Social.PropPluginRuns()) ExitProps(client, 1);
   client.Social.PropPlugin.reset();
   client.Loop.End();
 }

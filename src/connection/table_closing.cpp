@@ -23,7 +23,7 @@ constexpr float kClosingPauseSeconds = 2.0f;
 void EndPropsAtTable(Client& client) {
   if (client.Table.PropShowPhase == 1) {
     client.Table.CloseAfterPropShow = true;
-  } else if (client.Social.PropPluginState > 0) {
+  } else if (client.Social.PropPluginRuns()) {
     ExitProps(client, 0);
   }
 }

@@ -135,7 +135,7 @@ void HandleDeal(Client& client, NetMessage& message) {
   c.InGame = 1;
   table.SeatShuffleRoom = false;
   c.HeldPropArmed2 = false;
-  if (client.Social.PropPluginState > 0) HidePropIcons(client);
+  if (client.Social.PropPluginRuns()) HidePropIcons(client);
   c.GameStarted = true;
 
   ClearScoreLists(client, 0, kScoreHandLists - 1);

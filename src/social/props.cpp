@@ -12,9 +12,9 @@ bool InitProps(Client& /*client*/) { return false; }
 
 void ExitProps(Client& client, std::int16_t code) {
   SocialState& s = client.Social;
-  if (s.PropPluginState < 1) return;
+  if (!s.PropPluginRuns()) return;
   if (s.PropPlugin) s.PropPlugin->InitExit(code);
-  s.PropPluginState = 0;
+  s.PropPluginState = PropPluginMode::NotRunning;
   s.PropPolling = false;
   s.ChestCountdownOn = false;
   MainForm& form = client.Main();

@@ -10,6 +10,14 @@
 
 namespace kelmar {
 
+// Whether the props plug-in runs.
+enum class PropPluginMode : std::int16_t {
+  NotRunning = 0,
+  SwitchedOff = -1,  // for the rest of the run
+  Running = 1,
+  RunningWithChests = 2,  // with the treasure chests
+};
+
 struct SocialState {
   // The typed text waiting for the next chat message.
   std::string ChatLine;
@@ -17,9 +25,7 @@ struct SocialState {
   std::int16_t ChatBlinkCount = 0;
 
   std::unique_ptr<kelmar::PropPlugin> PropPlugin;
-  // 0 not running, -1 switched off for the run, 1 running, 2 running with
-  // treasure chests.
-  std::int16_t PropPluginState = 0;
+  PropPluginMode PropPluginState = PropPluginMode::NotRunning;
   bool PropPolling = false;
   ScoreInfoLineArray ScoreInfoLines{};
   ScoreInfoAmountArray ScoreInfoAmounts{};
@@ -29,6 +35,11 @@ struct SocialState {
   std::int16_t ChestTicks = 0;
   std::int16_t ChestSeconds = 0;
   bool ChestChosen = false;
+
+  // With or without the treasure chests.
+  bool PropPluginRuns() const {
+    return PropPluginState == PropPluginMode::Running || PropPluginState == PropPluginMode::RunningWithChests;
+  }
 };
 
 }  // namespace kelmar

@@ -36,7 +36,7 @@ void ShowHandResult(Client& client, NetMessage& /*row*/) {
   client.Play.HandInProgress = false;
   c.HandOver = false;
   if (table.CloseAfterPropShow) {
-    if (client.Social.PropPluginState > 0) ExitProps(client, 0);
+    if (client.Social.PropPluginRuns()) ExitProps(client, 0);
   } else {
     table.PropShowPhase = 2;
   }

@@ -115,7 +115,7 @@ TEST_F(TableLifeTest, ClosingDuringThePluginsRoundEndShowLeavesThePluginToTheBoa
   Dispatch(ClosedMsg("bye"));
   EXPECT_TRUE(client->Table.CloseAfterPropShow);
   EXPECT_TRUE(exitCodes.empty());
-  EXPECT_EQ(client->Social.PropPluginState, 1);
+  EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::Running);
 }
 
 struct CoinsCase {

@@ -28,7 +28,7 @@ struct DispatchCase {
 
 void Nothing(NetMessage&) {}
 void AsIs(Env&) {}
-void PluginOff(Env& env) { env.client.Social.PropPluginState = 0; }
+void PluginOff(Env& env) { env.client.Social.PropPluginState = PropPluginMode::NotRunning; }
 
 const DispatchCase kCases[] = {
     {"Deal", kDealMessage, Nothing, AsIs,

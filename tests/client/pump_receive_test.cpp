@@ -153,7 +153,7 @@ TEST_F(PumpReceiveTest, WhileThePluginsShowHoldsTheHandEverythingWaitsBehindTheL
   auto plugin = std::make_unique<ShowingPlugin>();
   ShowingPlugin& show = *plugin;
   client->Social.PropPlugin = std::move(plugin);
-  client->Social.PropPluginState = 1;
+  client->Social.PropPluginState = PropPluginMode::Running;
   client->Social.PropPolling = true;
 
   // The plug-in's score message comes before the last row.
