@@ -125,7 +125,7 @@ void Arrange(Harness& h, std::uint8_t setup) {
   }
   c.SpectatorMode = (setup & kSetupSpectator) != 0;
   if (setup & kSetupMinimized) form.WindowState = kWindowMinimized;
-  if (setup & kSetupPropShow) client.Table.PropShowPhase = 1;
+  if (setup & kSetupPropShow) client.Table.PropShowPhase = PropShow::RowHeld;
   c.ReconnectPending = (setup & kSetupReconnecting) != 0;
   if (setup & kSetupSeated) {
     client.Play.custom[0].seat = 1;

@@ -89,39 +89,6 @@ bool PollPlugin(Client& client) {
   return true;
 }
 
-void TellShowNext(Client& client) {
-  SocialState& s = client.Social;
-  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->initshownext(false);
-}
-
-// False when the tick is to end after it.
-bool ScoreStep(Client& client) {
-  ConnectionState& c = client.Connection;
-  SocialState& s = client.Social;
-  if (!s.PropPluginRuns() || !s.PropPlugin) {
-    c.ScoreStepPending = false;
-    ShowHandResult(client, c.HeldResultRow);
-    return false;
-  }
-  if (c.PropScoreReceived) {
-    if (s.PropPlugin->GetScoreInfo(s.ScoreInfoLines, s.ScoreInfoAmounts, s.ScoreInfoItems) != 1) return true;
-    c.PropScoreReceived = false;
-    c.ScoreStepPending = false;
-    s.ChestChosen = false;
-    if (s.PropPluginState == PropPluginMode::RunningWithChests) {
-      StartChestPick(client);
-    } else {
-      ShowHandResult(client, c.HeldResultRow);
-      TellShowNext(client);
-    }
-    return true;
-  }
-  c.ScoreStepPending = false;
-  ShowHandResult(client, c.HeldResultRow);
-  TellShowNext(client);
-  return true;
-}
-
 void ChestCountdown(Client& client) {
   SocialState& s = client.Social;
   if (++s.ChestTicks < kChestTicksPerSecond) return;
@@ -155,7 +122,7 @@ void ChestCountdown(Client& client) {
 
 void PumpProps(Client& client) {
   if (!PollPlugin(client)) return;
-  if (client.Connection.ScoreStepPending && !ScoreStep(client)) return;
+  if (!PropShowScoreStep(client)) return;
   if (client.Social.ChestCountdownOn) ChestCountdown(client);
 }
 

@@ -11,6 +11,7 @@
 #include "connection/table_status.h"
 #include "play/play.h"
 #include "social/social.h"
+#include "table/table.h"
 
 namespace kelmar {
 
@@ -35,7 +36,7 @@ void RouteChat(Client& client, NetMessage& msg) {
 
 void PropScore(Client& client, NetMessage& msg) {
   if (!client.Social.PropPluginRuns()) return;
-  client.Connection.PropScoreReceived = true;
+  NotePropScore(client);
   ToPlugin(client, msg);
 }
 

@@ -140,11 +140,7 @@ void OwnCoinsRanOut(Client& client, const NetMessage& msg) {
 
   CloseTable(client);
   SendLeave(client);
-  if (client.Table.PropShowPhase == 1) {
-    client.Table.CloseAfterPropShow = true;
-  } else if (client.Social.PropPluginRuns()) {
-    ExitProps(client, 0);
-  }
+  EndPropsAtTable(client);
 }
 
 void OutOfCoins(Client& client, const NetMessage& msg) {

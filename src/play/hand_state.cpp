@@ -4,6 +4,7 @@
 #include "view/main_form.h"
 #include "play/card_rows.h"
 #include "shared/numeric.h"
+#include "table/table.h"
 
 namespace kelmar {
 
@@ -89,8 +90,7 @@ void ClearTable(Client& client) {
     form.lbwealth.Visible = false;
     form.Imgwealth.Visible = false;
   }
-  client.Table.CloseAfterPropShow = false;
-  client.Table.PropShowPhase = 0;
+  ResetPropShow(client.Table);
 }
 
 void ResetHandData(Client& client) {

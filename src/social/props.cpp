@@ -43,7 +43,7 @@ void ShowPropNotice(Client& client, std::string& text, std::vector<std::int32_t>
 void StartChestPick(Client& client) {
   // Without the chest pictures there is nothing to pick: the held board is
   // shown straight away, as when no seat holds items.
-  ShowHandResult(client, client.Connection.HeldResultRow);
+  ShowHeldResultRow(client);
 }
 
 void OpenChests(Client& /*client*/, std::int16_t /*chest*/) {}

@@ -113,9 +113,6 @@ struct ConnectionState {
   bool HeldPropArmed1 = false;
   bool HeldPropArmed2 = false;
   std::array<NetMessage, 2> HeldPropCommand{};
-  bool ScoreStepPending = false;
-  bool PropScoreReceived = false;
-  NetMessage HeldResultRow;
   std::array<PlayerInfo, kSeatCount> Players{};
 
   // --- Seating, the login reply and the table's news (the dispatcher's) -------

@@ -38,7 +38,7 @@ void ShowHandResult(Client& client, NetMessage& /*row*/) {
   if (table.CloseAfterPropShow) {
     if (client.Social.PropPluginRuns()) ExitProps(client, 0);
   } else {
-    table.PropShowPhase = 2;
+    table.PropShowPhase = PropShow::BoardShown;
   }
 }
 

@@ -164,8 +164,7 @@ bool LayoutSeats(MainForm& form, const PictureIds& ids, double scaleX, double sc
   if (!LayoutSeatLines(form, s)) return false;
   LayoutLocationPanel(form, s);
   if (!LayoutReadyMarks(form, s)) return false;
-  state.CloseAfterPropShow = false;
-  state.PropShowPhase = 0;
+  ResetPropShow(state);
   LayoutBank(form, s);
   return LayoutPartnerMarks(form, s);
 }

@@ -132,12 +132,12 @@ const DispatchCase kCases[] = {
      [](Env& env) { EXPECT_TRUE(env.plugin.received.empty()); }},
     {"PropScore", kPropScoreMessage, Nothing, AsIs,
      [](Env& env) {
-       EXPECT_TRUE(env.client.Connection.PropScoreReceived);
+       EXPECT_TRUE(env.client.Table.PropScoreReceived);
        EXPECT_EQ(env.plugin.received, std::vector<std::uint8_t>{46});
      }},
     {"PropScoreWithoutPlugin", kPropScoreMessage, Nothing, PluginOff,
      [](Env& env) {
-       EXPECT_FALSE(env.client.Connection.PropScoreReceived);
+       EXPECT_FALSE(env.client.Table.PropScoreReceived);
        EXPECT_TRUE(env.plugin.received.empty());
      }},
     {"OwnCoins", kOwnCoinsMessage, [](NetMessage& m) { m.SetU64LE(17, 250); },

@@ -99,11 +99,11 @@ TEST_F(PropsPumpTest, APluginThatStopsMidwayEndsTheTicksPolling) {
 }
 
 TEST_F(PropsPumpTest, WithNothingToFetchTheHeldResultIsStillShown) {
-  client->Connection.ScoreStepPending = true;
+  client->Table.ScoreStepPending = true;
   client->Table.ResultRowCount = 5;
   loop.Advance(kTickMs);
   EXPECT_EQ(plugin->fetched, 0);
-  EXPECT_FALSE(client->Connection.ScoreStepPending);
+  EXPECT_FALSE(client->Table.ScoreStepPending);
   EXPECT_EQ(client->Table.ResultRowCount, 0);  // the sixth row was taken
   EXPECT_EQ(plugin->showNext, std::vector<bool>{false});
 }
