@@ -1,10 +1,11 @@
 #pragma once
 // The social part of the game state: the chat line and its rate limit, the
-// chat button's blinking, and the props plug-in with its score data and the
-// treasure-chest countdown.
+// chat button's blinking, and the props plug-in with what it hands the
+// pump, its score data and the treasure-chest countdown.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/prop_plugin.h"
 
@@ -30,6 +31,13 @@ struct SocialState {
   ScoreInfoLineArray ScoreInfoLines{};
   ScoreInfoAmountArray ScoreInfoAmounts{};
   ScoreInfoItemArray ScoreInfoItems{};
+  // What the plug-in hands the pump, one item at a time.
+  PicturePtr SendBuffObject;
+  std::string SendBuffText;
+  std::vector<std::uint8_t> SendBuffMessage;
+  std::int16_t SendBuffKind = -1;
+  std::vector<std::int32_t> SendBuffList;
+  std::vector<std::int32_t> SendBuffValues;
 
   bool ChestCountdownOn = false;
   std::int16_t ChestTicks = 0;
