@@ -1,7 +1,8 @@
 #pragma once
 // What the table offers the rest of the client: the layout of the table and
-// its seats, the sound layer, the result board as the hand's end feeds it,
-// the closed-table notice, the exit dialog and the window's frame.
+// its seats, the sound layer, the result board as the hand's end feeds it
+// with the props plug-in's round-end show before it, the closed-table
+// notice, the exit dialog and the window's frame.
 #include <cstdint>
 #include <string>
 
@@ -63,10 +64,11 @@ void ShowHandResult(Client& client, NetMessage& row);
 void ShowLastResultRow(Client& client, NetMessage& row);
 // The plug-in's score message has come.
 void NotePropScore(Client& client);
-// The pump's step while the show holds the row: once the plug-in's score
-// data is in (or none is coming) the board is shown, or in treasure-chest
-// mode the chest round starts. False when the plug-in no longer runs, after
-// which the pump's tick ends.
+// The pump's step while the show holds the row: the board takes it. After
+// the plug-in's score message its score data is fetched first (the step
+// waits while the plug-in has none ready), and in treasure-chest mode the
+// chest round starts instead. False when the plug-in no longer runs: the
+// board is shown and the pump's tick ends.
 bool PropShowScoreStep(Client& client);
 // The show is over: the board takes the held row.
 void ShowHeldResultRow(Client& client);
