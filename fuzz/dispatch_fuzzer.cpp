@@ -103,13 +103,14 @@ void Arrange(Harness& h, std::uint8_t setup) {
   }
   if (setup & kSetupPluginRunning) {
     client.Social.PropPlugin = std::make_unique<FuzzPlugin>();
-    client.Social.PropPluginState = (setup & kSetupChestMode) ? 2 : 1;
+    client.Social.PropPluginState =
+        (setup & kSetupChestMode) ? PropPluginMode::RunningWithChests : PropPluginMode::Running;
     client.Social.PropPolling = true;
     c.PropsAllowed = 1;
   }
   c.SpectatorMode = (setup & kSetupSpectator) != 0;
   if (setup & kSetupMinimized) form.WindowState = kWindowMinimized;
-  if (setup & kSetupPropShow) client.Table.PropShowPhase = 1;
+  if (setup & kSetupPropShow) client.Table.PropShowPhase = PropShow::RowHeld;
   c.ReconnectPending = (setup & kSetupReconnecting) != 0;
   if (setup & kSetupSeated) {
     client.Play.custom[0].seat = 1;

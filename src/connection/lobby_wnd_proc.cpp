@@ -51,8 +51,9 @@ void OnConnect(Client& client) {
     if (client.Winsock1.State() != kSockClosed) client.Winsock1.Close();
   }
   ConnectToGameServer(client, form);
-  client.Table.ToolbarState[2] = false;
-  LoadResPicture(TextToInt16(client.Play.Ids.ToolbarPictureIds[4]), "GIF", form.AnNiu[2]);
+  client.Table.ToolbarState[kReadyButton] = false;
+  LoadResPicture(TextToInt16(client.Play.Ids.ToolbarPictureIds[kReadyStartPicture]), "GIF",
+                 form.AnNiu[kReadyButton]);
   form.Time_Img.Visible = false;
   form.Number.Visible = false;
 }

@@ -65,14 +65,14 @@ void EmptyLeftSeat(Client& client, int i) {
     form.lbwealth.Visible = false;
   }
   SocialState& s = client.Social;
-  if (s.PropPluginState >= 1 && s.PropPlugin) s.PropPlugin->ClearUser(static_cast<std::int16_t>(i));
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->ClearUser(static_cast<std::int16_t>(i));
 }
 
 // The next hand starts afresh after the countdown.
 void ReadyCountdownRestart(Client& client, const NetMessage& msg) {
   ConnectionState& c = client.Connection;
   c.StatusIntroPending = false;
-  client.Table.ToolbarState[2] = false;
+  client.Table.ToolbarState[kReadyButton] = false;
   client.Play.HandInProgress = false;
   c.TableCleared = false;
   if (c.SpectatorMode) return;

@@ -32,7 +32,7 @@ void WatchdogExpired(Client& client) {
 // While the props plug-in's round-end show holds the last result row, the
 // pump ends the hand by itself; otherwise only a message can.
 bool HandEndsOutsideTheRing(const Client& client) {
-  return client.Social.PropPluginState > 0 && client.Table.PropShowPhase == 1;
+  return client.Social.PropPluginRuns() && client.Table.PropShowPhase == PropShow::RowHeld;
 }
 
 void Dispatch(Client& client, const NetMessage& msg) {

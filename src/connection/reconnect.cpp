@@ -21,7 +21,7 @@ constexpr std::uint8_t kReconnectAccepted = 1;
 
 void TellPluginLinkUp(Client& client) {
   SocialState& s = client.Social;
-  if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->rec_state(kLinkState, true);
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->rec_state(kLinkState, true);
 }
 
 void ShowTicker(Client& client, const char* line) {
@@ -91,7 +91,7 @@ void HandleReconnectReply(Client& client, NetMessage& msg) {
     TellPluginLinkUp(client);
     return;
   }
-  if (client.Social.PropPluginState > 0) ExitProps(client, 0);
+  if (client.Social.PropPluginRuns()) ExitProps(client, 0);
   client.MsgBox.Show(kReconnectRefusedText, kProgramTitle, kMbOkOnly);
   RestoreLobbyWindow(client);
   client.Loop.End();

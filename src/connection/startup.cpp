@@ -64,9 +64,9 @@ void ResetFlags(Client& client) {
   table.WebPanel2Failed = false;
   table.ReturnToLobby = false;
 
-  for (int slot : {0, 1, 2, 3, 5, 6, 7, 8, 9}) c.Timers[slot].On = false;
+  for (int slot : kStoppedSlots) c.Timers[slot].On = false;
   c.Timers[kLinkCheckTask].Counter = 0;
-  c.Timers[8].Counter = 0;
+  c.Timers[kFrozenSlot].Counter = 0;
 
   table.Word1Hover = false;
   table.Word2Hover = false;
@@ -213,7 +213,7 @@ void MainForm_Resize(Client& client) {
   form.TopMost = false;
   MinimizeLobbyWindow(client);
   SocialState& s = client.Social;
-  if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->FixBuffPos();
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->FixBuffPos();
   ConnectionState& c = client.Connection;
   if (c.AutoPlayMinimized) {
     c.AutoPlay = false;
@@ -228,7 +228,7 @@ void MainForm_Unload(Client& client) {
   TableState& table = client.Table;
   if (table.MusicOn) StopMusicSegment(client);
   if (table.SoundReady) StopSoundFile(client);
-  if (client.Social.PropPluginState > 0) ExitProps(client, 1);
+  if (client.Social.PropPluginRuns()) ExitProps(client, 1);
   client.Social.PropPlugin.reset();
   client.Loop.End();
 }

@@ -18,16 +18,6 @@ namespace {
 
 constexpr float kClosingPauseSeconds = 2.0f;
 
-// During the props plug-in's round-end show the plug-in is stopped once the
-// board is drawn; otherwise now.
-void EndPropsAtTable(Client& client) {
-  if (client.Table.PropShowPhase == 1) {
-    client.Table.CloseAfterPropShow = true;
-  } else if (client.Social.PropPluginState > 0) {
-    ExitProps(client, 0);
-  }
-}
-
 }  // namespace
 
 void CenterOverTable(Client& client, Form& form) {

@@ -9,10 +9,8 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "transport/one_shot_timer.h"
-#include "platform/forms/picture.h"
 #include "platform/window_system.h"
 #include "shared/byte_ring.h"
 #include "shared/net_message.h"
@@ -113,9 +111,6 @@ struct ConnectionState {
   bool HeldPropArmed1 = false;
   bool HeldPropArmed2 = false;
   std::array<NetMessage, 2> HeldPropCommand{};
-  bool ScoreStepPending = false;
-  bool PropScoreReceived = false;
-  NetMessage HeldResultRow;
   std::array<PlayerInfo, kSeatCount> Players{};
 
   // --- Seating, the login reply and the table's news (the dispatcher's) -------
@@ -128,14 +123,6 @@ struct ConnectionState {
   std::array<ScoreSeat, kSeatCount> ScoreSeats{};
   // Where the hand-history file lives: the program's folder.
   std::string ProgramFolder = ".";
-
-  // --- What the props plug-in hands the pump, one item at a time -------------
-  PicturePtr SendBuffObject;
-  std::string SendBuffText;
-  std::vector<std::uint8_t> SendBuffMessage;
-  std::int16_t SendBuffKind = -1;
-  std::vector<std::int32_t> SendBuffList;
-  std::vector<std::int32_t> SendBuffValues;
 
   // --- The SOCKS5 handshake and the reconnect --------------------------------
   // Counts the handshakes begun: a connect wait that a later one overtook

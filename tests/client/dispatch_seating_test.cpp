@@ -268,16 +268,16 @@ TEST_F(SeatingTest, TheWealthLabelTakesTheSmallerFontFromAHundredOn) {
 }
 
 TEST_F(SeatingTest, PropsOffForTheClientStopThePluginStateAndAnAllowedTableStartsIt) {
-  RecordingPlugin& plugin = RunPlugin(0);
+  RecordingPlugin& plugin = RunPlugin(PropPluginMode::NotRunning);
   client->Connection.PropsAllowed = 0;
   Dispatch(PlayerInfoMsg(SixSeats()[0], 1));
-  EXPECT_EQ(client->Social.PropPluginState, -1);
-  client->Social.PropPluginState = 1;
+  EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::SwitchedOff);
+  client->Social.PropPluginState = PropPluginMode::Running;
   client->Connection.PropsAllowed = 1;
   NetMessage propsOff = PlayerInfoMsg(SixSeats()[1], 1);
   propsOff.SetU8(255, 1);
   Dispatch(propsOff);
-  EXPECT_EQ(client->Social.PropPluginState, -1);
+  EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::SwitchedOff);
   // The plug-in object hears of every seated player with coins all the same.
   EXPECT_EQ(plugin.userinfoSeats, (std::vector<std::int16_t>{0, 1}));
 }
@@ -299,7 +299,7 @@ TEST_F(SeatingTest, ThePluginHearsOfEachPlayerWithCoinsAndWhatItWritesBackChange
   // A refusal stops the plug-in for the run.
   plugin.acceptUsers = false;
   Dispatch(PlayerInfoMsg(SixSeats()[4], 1));
-  EXPECT_EQ(client->Social.PropPluginState, -1);
+  EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::SwitchedOff);
   EXPECT_EQ(exitCodes, std::vector<std::int16_t>{0});
 }
 

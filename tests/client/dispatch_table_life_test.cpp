@@ -111,11 +111,11 @@ TEST_F(TableLifeTest, AClosedTableWhileMinimizedShowsNoBoardButTheNoticeAllTheSa
 
 TEST_F(TableLifeTest, ClosingDuringThePluginsRoundEndShowLeavesThePluginToTheBoard) {
   RunPlugin();
-  client->Table.PropShowPhase = 1;
+  client->Table.PropShowPhase = PropShow::RowHeld;
   Dispatch(ClosedMsg("bye"));
   EXPECT_TRUE(client->Table.CloseAfterPropShow);
   EXPECT_TRUE(exitCodes.empty());
-  EXPECT_EQ(client->Social.PropPluginState, 1);
+  EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::Running);
 }
 
 struct CoinsCase {

@@ -153,7 +153,7 @@ TEST_F(PumpReceiveTest, WhileThePluginsShowHoldsTheHandEverythingWaitsBehindTheL
   auto plugin = std::make_unique<ShowingPlugin>();
   ShowingPlugin& show = *plugin;
   client->Social.PropPlugin = std::move(plugin);
-  client->Social.PropPluginState = 1;
+  client->Social.PropPluginState = PropPluginMode::Running;
   client->Social.PropPolling = true;
 
   // The plug-in's score message comes before the last row.
@@ -167,13 +167,13 @@ TEST_F(PumpReceiveTest, WhileThePluginsShowHoldsTheHandEverythingWaitsBehindTheL
   loop.Advance(0);
   EXPECT_EQ(Distinct(TokensOverTicks(20)), (std::vector<std::uint16_t>{0x0101, 71, 72, 73, 74, 75, 77, 76}));
   EXPECT_TRUE(client->Connection.HandOver);
-  EXPECT_EQ(client->Table.PropShowPhase, 1);
+  EXPECT_EQ(client->Table.PropShowPhase, PropShow::RowHeld);
   EXPECT_EQ(client->Connection.RecvRing.Waiting(), 2 * kNetMessageSize);
 
   show.ready = true;
   const std::vector<std::uint16_t> after = Distinct(TokensOverTicks(6));
   EXPECT_EQ(after, (std::vector<std::uint16_t>{76, 80, 81}));
-  EXPECT_EQ(client->Table.PropShowPhase, 2);
+  EXPECT_EQ(client->Table.PropShowPhase, PropShow::BoardShown);
 }
 
 TEST_F(PumpReceiveTest, AHandWithoutMessagesForTooLongLosesItsTableAndSaysSo) {
