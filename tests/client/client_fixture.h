@@ -30,12 +30,25 @@ inline NetMessage ServerMsg(std::uint8_t code, std::uint16_t token = 0) {
 
 inline std::vector<std::uint8_t> Wire(std::initializer_list<NetMessage> messages) {
   std::vector<std::uint8_t> bytes;
+  // Sized up front, which also keeps GCC 12 from a false overflow warning
+  // where this is inlined.
+  bytes.reserve(messages.size() * kNetMessageSize);
   for (const NetMessage& m : messages) bytes.insert(bytes.end(), m.Bytes().begin(), m.Bytes().end());
   return bytes;
 }
 
 inline std::uint16_t TokenOf(const TokenBytes& token) {
   return static_cast<std::uint16_t>(token[0] | token[1] << 8);
+}
+
+// The server accepts the login with a turn time of 15 s and a timeout limit
+// of 3.
+inline NetMessage AcceptedLogin(std::uint16_t token = 0x0101) {
+  NetMessage reply = ServerMsg(kLoginReply, token);
+  reply.SetSubCode(1);
+  reply.SetU8(10, 4);
+  reply.SetU8(11, 15);
+  return reply;
 }
 
 class ClientFixture : public ::testing::Test, protected FakeServices {
@@ -63,15 +76,15 @@ class ClientFixture : public ::testing::Test, protected FakeServices {
     ASSERT_TRUE(Start());
     loop.Advance(4 * kTickMs);
     ASSERT_EQ(socket.State(), kSockConnected);
-    NetMessage reply = ServerMsg(kLoginReply, 0x0101);
-    reply.SetSubCode(1);
-    reply.SetU8(10, 4);
-    reply.SetU8(11, 15);
-    socket.ServerSends(Wire({reply}));
-    loop.Advance(2 * kTickMs);
-    ASSERT_TRUE(client->Connection.LoggedIn);
+    ASSERT_NO_FATAL_FAILURE(LogIn());
     socket.ClearSent();
     windows.Delivered.clear();
+  }
+  // The server's acceptance of the login arrives and is handled.
+  void LogIn(std::uint16_t token = 0x0101) {
+    socket.ServerSends(Wire({AcceptedLogin(token)}));
+    loop.Advance(2 * kTickMs);
+    ASSERT_TRUE(client->Connection.LoggedIn);
   }
 
   MainForm& Form() { return client->Main(); }

@@ -30,6 +30,8 @@ struct SeatingOrder {
   int OwnSeat;
   // The absolute seats in the order the server describes them.
   std::vector<int> Order;
+  // Where absolute seats 0 to 5 sit, seen from the own seat.
+  std::vector<int> Relative;
 };
 
 class SeatingOrderTest : public SeatingTest, public ::testing::WithParamInterface<SeatingOrder> {};
@@ -45,7 +47,7 @@ TEST_P(SeatingOrderTest, EverySeatLandsAtItsRelativePlaceWithItsNameCoinsAndLeve
   Score& score = client->Get<Score>();
   for (int s = 0; s < kSeatCount; ++s) {
     SCOPED_TRACE(s);
-    const int rel = (s + 6 - order.OwnSeat) % 6;
+    const int rel = order.Relative[static_cast<std::size_t>(s)];
     const Seat& seat = seats[static_cast<std::size_t>(s)];
     EXPECT_EQ(client->Play.custom[rel].name, seat.Account);
     EXPECT_EQ(client->Play.custom[rel].seat, rel == 0 ? own : seat.SeatBit);
@@ -69,12 +71,13 @@ TEST_P(SeatingOrderTest, EverySeatLandsAtItsRelativePlaceWithItsNameCoinsAndLeve
   EXPECT_EQ(form.Sysmsg[0].Items(), std::vector<std::string>{kGameStartsLine});
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, SeatingOrderTest,
-                         ::testing::Values(SeatingOrder{"OwnSeatDescribedFirst", 2, {2, 3, 4, 5, 0, 1}},
-                                           SeatingOrder{"OwnSeatDescribedLast", 2, {5, 4, 3, 1, 0, 2}},
-                                           SeatingOrder{"SeatZero", 0, {0, 1, 2, 3, 4, 5}},
-                                           SeatingOrder{"SeatFiveFromTheOtherEnd", 5, {4, 3, 2, 1, 0, 5}}),
-                         [](const ::testing::TestParamInfo<SeatingOrder>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    BothWays, SeatingOrderTest,
+    ::testing::Values(SeatingOrder{"OwnSeatDescribedFirst", 2, {2, 3, 4, 5, 0, 1}, {4, 5, 0, 1, 2, 3}},
+                      SeatingOrder{"OwnSeatDescribedLast", 2, {5, 4, 3, 1, 0, 2}, {4, 5, 0, 1, 2, 3}},
+                      SeatingOrder{"SeatZero", 0, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}},
+                      SeatingOrder{"SeatFiveFromTheOtherEnd", 5, {4, 3, 2, 1, 0, 5}, {1, 2, 3, 4, 5, 0}}),
+    [](const ::testing::TestParamInfo<SeatingOrder>& info) { return info.param.Name; });
 
 TEST_F(SeatingTest, TheOwnSeatIsLearntOnceAndNeverChanged) {
   Seat seat;

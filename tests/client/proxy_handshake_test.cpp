@@ -20,14 +20,6 @@ Bytes Join(std::initializer_list<Bytes> parts) {
   return all;
 }
 
-NetMessage AcceptedLogin() {
-  NetMessage reply = ServerMsg(kLoginReply, 0x0101);
-  reply.SetSubCode(1);
-  reply.SetU8(10, 4);
-  reply.SetU8(11, 15);
-  return reply;
-}
-
 TEST_F(ProxyHandshakeTest, TheThreeRequestsGoOutInTurnThenTheLogin) {
   StartThroughProxy();
   const ConnectionState& c = client->Connection;
@@ -167,9 +159,7 @@ TEST_F(ProxyHandshakeTest, RepliesSplitIntoChunksAreJudgedOnlyWhenWhole) {
                                       Join({kConnectGranted, Wire({AcceptedLogin()})})};
   for (std::size_t chunk : {1u, 2u, 3u, 7u}) {
     SCOPED_TRACE(chunk);
-    client.reset();
-    socket.ClearSent();
-    StartThroughProxy();
+    RestartThroughProxy();
     for (const Bytes& reply : replies) {
       for (std::size_t at = 0; at < reply.size(); at += chunk) {
         ProxySends(Bytes(reply.begin() + at, reply.begin() + std::min(reply.size(), at + chunk)));
@@ -200,11 +190,8 @@ TEST_F(ProxyHandshakeTest, AReplysFirstByteAloneIsNotJudgedWithAStaleSecond) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    client.reset();
-    socket.ClearSent();
     box.Boxes.clear();
-    StartThroughProxy();
-    for (const Bytes& b : c.before) ProxySends(b);
+    RestartThroughProxy(c.before);
     const std::size_t writes = Requests().size();
     ProxySends(c.firstByte);
     EXPECT_EQ(Requests().size(), writes);
@@ -233,10 +220,7 @@ TEST_F(ProxyHandshakeTest, TheBoundAddressArrivingLateIsNoPartOfTheGame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    client.reset();
-    socket.ClearSent();
-    StartThroughProxy();
-    ProxySends(kChooseNoAuthentication);
+    RestartThroughProxy({kChooseNoAuthentication});
     for (std::size_t k = 0; k + 1 < c.chunks.size(); ++k) {
       ProxySends(c.chunks[k]);
       EXPECT_FALSE(client->Connection.ProxyDone) << k;
@@ -298,11 +282,8 @@ TEST_F(ProxyHandshakeTest, AProxyThatFallsSilentFailsTheStepItOwesAReplyFor) {
   const std::uint64_t limitMs = static_cast<std::uint64_t>(kProxyReplyWaitSeconds * 1000);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    client.reset();
-    socket.ClearSent();
     box.Boxes.clear();
-    StartThroughProxy();
-    for (const Bytes& b : c.before) ProxySends(b);
+    RestartThroughProxy(c.before);
     loop.Advance(limitMs - 1);
     EXPECT_EQ(socket.State(), kSockConnected);
     EXPECT_TRUE(box.Boxes.empty());
