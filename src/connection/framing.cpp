@@ -13,8 +13,8 @@ namespace kelmar {
 
 void ResetRingBuffers(Client& client) {
   ConnectionState& c = client.Connection;
-  c.RecvRing.Reset();
-  c.SendRing.Reset();
+  client.Transport.RecvRing.Reset();
+  client.Transport.SendRing.Reset();
   c.HeldLeftMessages.clear();
 }
 
@@ -24,11 +24,11 @@ void Winsock1_DataArrival(Client& client, std::size_t /*bytesTotal*/) {
   std::vector<std::uint8_t> bytes;
   client.Winsock1.GetData(bytes);
   if (bytes.empty()) return;
-  if (c.ProxyDone) {
+  if (client.Transport.ProxyDone) {
     for (std::uint8_t byte : bytes) {
       // A ring that cannot take the byte is full: the stream can no longer
       // be cut into messages.
-      if (!c.RecvRing.Put(byte)) {
+      if (!client.Transport.RecvRing.Put(byte)) {
         RestoreLobbyWindow(client);
         client.Loop.End();
       }
@@ -37,7 +37,7 @@ void Winsock1_DataArrival(Client& client, std::size_t /*bytesTotal*/) {
     return;
   }
   for (std::uint8_t byte : bytes) {
-    if (!c.ProxyBuffer.Put(byte)) {
+    if (!client.Transport.ProxyBuffer.Put(byte)) {
       RestoreLobbyWindow(client);
       client.Loop.End();
     }

@@ -173,7 +173,7 @@ LaunchLineOutcome ReadLaunchLine(Client& client) {
   }
   if (f[kAltLobbyMode]) c.AltLobbyMode = Val(*f[kAltLobbyMode]) == 1;
   // Only the alternative lobby names its own window.
-  if (f[kLobbyCaption] && c.AltLobbyMode) c.LobbyCaption = *f[kLobbyCaption];
+  if (f[kLobbyCaption] && c.AltLobbyMode) client.Transport.LobbyCaption = *f[kLobbyCaption];
   if (f[kWindowCaption]) c.WindowCaption = *f[kWindowCaption];
   if (f[kPropsAllowed]) c.PropsAllowed = number(kPropsAllowed);
   if (f[kPluginInitCode]) c.PluginInitCode = number(kPluginInitCode);

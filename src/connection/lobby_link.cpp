@@ -6,7 +6,7 @@
 namespace kelmar {
 
 std::string LobbyWindowCaption(const Client& client) {
-  const std::string& caption = client.Connection.LobbyCaption;
+  const std::string& caption = client.Transport.LobbyCaption;
   return caption.empty() ? std::string(kDefaultLobbyCaption) : caption;
 }
 

@@ -42,7 +42,7 @@ void OnConnected(Client& client) {
 void OnConnect(Client& client) {
   ConnectionState& c = client.Connection;
   MainForm& form = client.Main();
-  c.ProxyDone = true;
+  client.Transport.ProxyDone = true;
   // A table that the lobby orders is joined with a login, never with the
   // reconnect request of an earlier link.
   c.ReconnectPending = false;

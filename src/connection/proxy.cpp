@@ -45,19 +45,19 @@ const char* FailureText(std::uint8_t step) {
 // notices. Closed before the box, so that nothing more arrives while it is
 // open.
 void FailHandshake(Client& client) {
-  client.Connection.ProxyReplyTimer.Stop();
+  client.Transport.ProxyReplyTimer.Stop();
   client.Winsock1.Close();
-  client.MsgBox.Show(FailureText(client.Connection.ProxyStep), kProgramTitle, kMbOkOnly);
+  client.MsgBox.Show(FailureText(client.Transport.ProxyStep), kProgramTitle, kMbOkOnly);
 }
 
 // Only a link that is still up but silent is failed here: one that is gone
 // was closed by the proxy or by leaving the table, and the link check or
 // the lobby takes it from there.
 void ProxyReplyOverdue(Client& client) {
-  const ConnectionState& c = client.Connection;
-  if (c.ProxyDone || client.Winsock1.State() != kSockConnected) return;
-  if (c.ProxyStep == kProxyAwaitMethod || c.ProxyStep == kProxyAwaitLogin ||
-      c.ProxyStep == kProxyAwaitConnect) {
+  const TransportState& t = client.Transport;
+  if (t.ProxyDone || client.Winsock1.State() != kSockConnected) return;
+  if (t.ProxyStep == kProxyAwaitMethod || t.ProxyStep == kProxyAwaitLogin ||
+      t.ProxyStep == kProxyAwaitConnect) {
     FailHandshake(client);
   }
 }
@@ -65,13 +65,14 @@ void ProxyReplyOverdue(Client& client) {
 // The proxy now passes the game server's bytes through.
 void HandshakeDone(Client& client, std::size_t replySize) {
   ConnectionState& c = client.Connection;
+  TransportState& t = client.Transport;
   MainForm& form = client.Main();
-  c.ProxyReplyTimer.Stop();
-  c.ProxyDone = true;
+  t.ProxyReplyTimer.Stop();
+  t.ProxyDone = true;
   // Whatever came behind the reply in the same arrival is the server's.
-  const std::size_t waiting = c.ProxyBuffer.Waiting();
+  const std::size_t waiting = t.ProxyBuffer.Waiting();
   for (std::size_t k = replySize; k < waiting; ++k) {
-    if (!c.RecvRing.Put(c.ProxyBuffer.Peek(k))) {
+    if (!t.RecvRing.Put(t.ProxyBuffer.Peek(k))) {
       RestoreLobbyWindow(client);
       client.Loop.End();
     }
@@ -86,30 +87,30 @@ void HandshakeDone(Client& client, std::size_t replySize) {
 }
 
 void JudgeMethodReply(Client& client, std::uint8_t b0, std::uint8_t b1) {
-  ConnectionState& c = client.Connection;
+  TransportState& t = client.Transport;
   if (b0 != kSocksVersion || (b1 != kSocksNoAuthentication && b1 != kSocksUserPassword)) {
     FailHandshake(client);
     return;
   }
-  c.ProxyStep = b1 == kSocksUserPassword ? kProxySendLogin : kProxySendConnect;
-  SendProxyRequest(client, c.ProxyStep);
+  t.ProxyStep = b1 == kSocksUserPassword ? kProxySendLogin : kProxySendConnect;
+  SendProxyRequest(client, t.ProxyStep);
 }
 
 void JudgeLoginReply(Client& client, std::uint8_t b0, std::uint8_t b1) {
-  ConnectionState& c = client.Connection;
+  TransportState& t = client.Transport;
   if (b0 != kSocksAuthVersion || b1 != kSocksSucceeded) {
     FailHandshake(client);
     return;
   }
-  c.ProxyStep = kProxySendConnect;
-  SendProxyRequest(client, c.ProxyStep);
+  t.ProxyStep = kProxySendConnect;
+  SendProxyRequest(client, t.ProxyStep);
 }
 
 // A refusal is known from its first two bytes; a success only counts once
 // the bound address behind it has arrived too, so that none of it is taken
 // for the game server's.
 void JudgeConnectReply(Client& client, std::uint8_t b0, std::uint8_t b1) {
-  const ProxyRing& buffer = client.Connection.ProxyBuffer;
+  const ProxyRing& buffer = client.Transport.ProxyBuffer;
   if (b0 != kSocksVersion || b1 != kSocksSucceeded) {
     FailHandshake(client);
     return;
@@ -132,31 +133,31 @@ void JudgeConnectReply(Client& client, std::uint8_t b0, std::uint8_t b1) {
 
 }  // namespace
 
-void ResetProxyBuffer(Client& client) { client.Connection.ProxyBuffer.Reset(); }
+void ResetProxyBuffer(Client& client) { client.Transport.ProxyBuffer.Reset(); }
 
 void ConnectToSock5Server(Client& client, ReceivedBytes received) {
   ConnectionState& c = client.Connection;
   if (received == ReceivedBytes::KeepWholeMessages) {
-    DropPartialMessage(c.RecvRing);
+    DropPartialMessage(client.Transport.RecvRing);
   } else {
     ResetRingBuffers(client);
   }
-  c.ProxyDone = false;
-  c.ProxyReplyTimer.Stop();
-  c.ProxyStep = kProxyIdle;
-  const std::uint32_t handshake = ++c.ProxyHandshakes;
+  client.Transport.ProxyDone = false;
+  client.Transport.ProxyReplyTimer.Stop();
+  client.Transport.ProxyStep = kProxyIdle;
+  const std::uint32_t handshake = ++client.Transport.ProxyHandshakes;
   client.Winsock1.RemoteHost = c.ProxyHost;
   client.Winsock1.RemotePort = c.ProxyPort;
   client.Winsock1.Connect();
   const bool connected = WaitForProxy(client);
   // Overtaken while it waited: a later handshake or a direct connection
   // owns the socket now.
-  if (handshake != c.ProxyHandshakes || c.ProxyDone) return;
+  if (handshake != client.Transport.ProxyHandshakes || client.Transport.ProxyDone) return;
   if (connected) {
     c.AwaitingLoginReply = true;
     ResetProxyBuffer(client);
-    c.ProxyStep = kProxySendGreeting;
-    SendProxyRequest(client, c.ProxyStep);
+    client.Transport.ProxyStep = kProxySendGreeting;
+    SendProxyRequest(client, client.Transport.ProxyStep);
   } else {
     // A proxy that refused or never answered: an attempt still under way
     // must not come up later with nobody reading it.
@@ -184,20 +185,20 @@ void SendProxyRequest(Client& client, std::uint8_t& step) {
   ++step;
   ResetProxyBuffer(client);
   client.Winsock1.SendData(request);
-  client.Connection.ProxyReplyTimer.Start(client.Loop,
+  client.Transport.ProxyReplyTimer.Start(client.Loop,
                                           static_cast<std::uint32_t>(kProxyReplyWaitSeconds * 1000),
                                           [&client] { ProxyReplyOverdue(client); });
 }
 
 void HandleProxyReply(Client& client) {
-  const ConnectionState& c = client.Connection;
-  if (c.ProxyDone) return;
+  const TransportState& t = client.Transport;
+  if (t.ProxyDone) return;
   // Every reply is read from the start of the buffer, and judged only once
   // its first two bytes are both there.
-  if (c.ProxyBuffer.Waiting() < 2) return;
-  const std::uint8_t b0 = c.ProxyBuffer.Peek(0);
-  const std::uint8_t b1 = c.ProxyBuffer.Peek(1);
-  switch (c.ProxyStep) {
+  if (t.ProxyBuffer.Waiting() < 2) return;
+  const std::uint8_t b0 = t.ProxyBuffer.Peek(0);
+  const std::uint8_t b1 = t.ProxyBuffer.Peek(1);
+  switch (t.ProxyStep) {
     case kProxyAwaitMethod:
       JudgeMethodReply(client, b0, b1);
       break;

@@ -34,10 +34,10 @@ bool SendCommand(Client& client, NetMessage& msg) {
     chatLine.clear();
   }
   ConnectionState& c = client.Connection;
-  msg.SetServerToken(c.ServerToken);
+  msg.SetServerToken(client.Transport.ServerToken);
   // A full queue refuses the whole message rather than wrapping onto what
   // is still waiting to go out.
-  const bool queued = c.SendRing.PutMessage(msg);
+  const bool queued = client.Transport.SendRing.PutMessage(msg);
   c.Timers[kSendTask] = SoftTimer{true, 0};
   return queued;
 }

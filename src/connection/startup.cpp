@@ -138,7 +138,7 @@ void RunStartup(Client& client, MainForm& form) {
   form.Sysmsg[0].Clear();
   form.Sysmsg[0].AddItem("正在连接服务器...");
   form.TimerBong.Enabled = false;
-  c.ProxyDone = true;
+  client.Transport.ProxyDone = true;
 
   const std::optional<NetMessage> login = BuildLoginMessage(c.LoginName, c.LoginTicket);
   Check(login.has_value());
@@ -151,7 +151,7 @@ void RunStartup(Client& client, MainForm& form) {
     c.TurnSeconds = 1;
     c.AutoPlay = false;
   } else {
-    c.LobbyCaption = kDefaultLobbyCaption;
+    client.Transport.LobbyCaption = kDefaultLobbyCaption;
   }
 
   RestoreLobbyWindow(client);
