@@ -7,6 +7,7 @@
 
 #include "platform/window_system.h"
 #include "shared/net_message.h"
+#include "transport/lobby_link.h"
 
 namespace kelmar {
 
@@ -36,12 +37,8 @@ NetMessage BuildKeepAliveMessage(std::uint8_t ownSeatBit);
 NetMessage BuildReadyMessage(std::uint8_t ownSeatBit);
 NetMessage BuildPassCommand(std::uint8_t ownSeatBit);
 
-// The tie to the lobby window: found afresh by its caption on every use,
-// restored and minimized with WM_SYSCOMMAND, told the client's state with
-// posted messages; and the table window's own endpoint, on which
-// LobbyWndProc answers the lobby's messages.
-// The caption the lobby is looked up by; the default lobby's while the
-// launch line has named none.
+// The tie to the lobby window (the transport's lobby link), and the table
+// window's own endpoint, on which LobbyWndProc answers the lobby's messages.
 std::string LobbyWindowCaption(const Client& client);
 
 // Both end the process when the lobby window is gone (or does not answer).

@@ -21,10 +21,6 @@
 
 namespace kelmar {
 
-// The lobby's window unless the launch line names another in its alternative
-// mode.
-inline constexpr const char* kDefaultLobbyCaption = "Wendrowe";
-
 inline constexpr std::int16_t kProxyDirect = 0;
 inline constexpr std::int16_t kProxySocks5 = 5;
 

@@ -1,30 +1,33 @@
-#include "connection/connection.h"
+#include "transport/lobby_link.h"
 
-#include "state/client.h"
-#include "platform/event_loop.h"
+#include "platform/window_system.h"
 
 namespace kelmar {
 
-std::string LobbyWindowCaption(const Client& client) {
-  const std::string& caption = client.Transport.LobbyCaption;
+std::string LobbyWindowCaption(const TransportState& transport) {
+  const std::string& caption = transport.LobbyCaption;
   return caption.empty() ? std::string(kDefaultLobbyCaption) : caption;
 }
 
 namespace {
 
-void SendSysCommand(Client& client, std::uint32_t command) {
-  // No answer within the window system's limit counts as a lobby that is gone.
-  if (!client.Windows.SendMessage(LobbyWindowCaption(client), WM_SYSCOMMAND, command, 0)) client.Loop.End();
+LobbyAnswer SendSysCommand(const TransportState& transport, WindowSystem& windows, std::uint32_t command) {
+  const bool answered = windows.SendMessage(LobbyWindowCaption(transport), WM_SYSCOMMAND, command, 0).has_value();
+  return answered ? LobbyAnswer::Answered : LobbyAnswer::Gone;
 }
 
 }  // namespace
 
-void RestoreLobbyWindow(Client& client) { SendSysCommand(client, SC_RESTORE); }
+LobbyAnswer RestoreLobbyWindow(const TransportState& transport, WindowSystem& windows) {
+  return SendSysCommand(transport, windows, SC_RESTORE);
+}
 
-void MinimizeLobbyWindow(Client& client) { SendSysCommand(client, SC_MINIMIZE); }
+LobbyAnswer MinimizeLobbyWindow(const TransportState& transport, WindowSystem& windows) {
+  return SendSysCommand(transport, windows, SC_MINIMIZE);
+}
 
-void PostToLobby(Client& client, std::uint32_t msg) {
-  client.Windows.PostMessage(LobbyWindowCaption(client), msg, 0, 0);
+void PostToLobby(const TransportState& transport, WindowSystem& windows, std::uint32_t msg) {
+  windows.PostMessage(LobbyWindowCaption(transport), msg, 0, 0);
 }
 
 }  // namespace kelmar
