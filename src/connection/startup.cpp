@@ -4,7 +4,7 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/framing.h"
+#include "transport/framing.h"
 #include "connection/launch_line.h"
 #include "connection/connection.h"
 #include "transport/login_message.h"

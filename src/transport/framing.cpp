@@ -1,4 +1,4 @@
-#include "connection/framing.h"
+#include "transport/framing.h"
 
 #include <cstdint>
 #include <vector>
