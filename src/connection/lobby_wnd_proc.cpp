@@ -1,6 +1,6 @@
 #include "state/client.h"
 #include "view/main_form.h"
-#include "transport/framing.h"
+#include "connection/socket_events.h"
 #include "connection/connection.h"
 #include "connection/startup.h"
 #include "platform/forms/load_res_picture.h"

@@ -6,7 +6,7 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "transport/framing.h"
+#include "connection/socket_events.h"
 #include "connection/connection.h"
 #include "shared/program_title.h"
 #include "transport/proxy_requests.h"

@@ -4,7 +4,7 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "transport/framing.h"
+#include "connection/socket_events.h"
 #include "connection/launch_line.h"
 #include "connection/connection.h"
 #include "transport/login_message.h"
