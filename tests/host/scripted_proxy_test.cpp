@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "connection/proxy.h"
+#include "transport/proxy.h"
 #include "host_client.h"
 #include "loopback_peers.h"
 

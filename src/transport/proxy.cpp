@@ -1,4 +1,4 @@
-#include "connection/proxy.h"
+#include "transport/proxy.h"
 
 #include <cstddef>
 #include <optional>
