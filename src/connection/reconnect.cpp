@@ -4,7 +4,7 @@
 #include "view/main_form.h"
 #include "connection/connection.h"
 #include "shared/program_title.h"
-#include "transport/proxy.h"
+#include "connection/proxy_handshake.h"
 #include "connection/reconnect_form.h"
 #include "transport/ring_trim.h"
 #include "platform/event_loop.h"

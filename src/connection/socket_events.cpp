@@ -1,7 +1,7 @@
 #include "connection/socket_events.h"
 
 #include "connection/connection.h"
-#include "transport/proxy.h"
+#include "connection/proxy_handshake.h"
 #include "platform/event_loop.h"
 #include "platform/socket.h"
 #include "state/client.h"

@@ -8,7 +8,7 @@
 #include "connection/launch_line.h"
 #include "connection/connection.h"
 #include "transport/login_message.h"
-#include "transport/proxy.h"
+#include "connection/proxy_handshake.h"
 #include "connection/window_sizing.h"
 #include "platform/event_loop.h"
 #include "platform/instance_lock.h"

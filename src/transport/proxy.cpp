@@ -2,32 +2,27 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include "state/client.h"
-#include "view/main_form.h"
-#include "connection/socket_events.h"
-#include "connection/connection.h"
-#include "shared/program_title.h"
-#include "transport/proxy_requests.h"
-#include "connection/pump.h"
-#include "connection/reconnect.h"
-#include "transport/ring_trim.h"
 #include "platform/event_loop.h"
-#include "platform/message_box.h"
 #include "platform/socket.h"
+#include "transport/connect_wait.h"
+#include "transport/framing.h"
+#include "transport/proxy_requests.h"
+#include "transport/ring_trim.h"
 
 namespace kelmar {
 
 namespace {
 
 // Until the socket is connected, it has failed, or the limit has passed.
-bool WaitForProxy(Client& client) {
-  const double start = client.Loop.Seconds();
-  while (client.Winsock1.State() == kSockConnecting && client.Loop.Seconds() - start < kConnectWaitSeconds) {
-    client.Loop.DoEvents();
+bool WaitForProxy(Socket& socket, EventLoop& loop) {
+  const double start = loop.Seconds();
+  while (socket.State() == kSockConnecting && loop.Seconds() - start < kConnectWaitSeconds) {
+    loop.DoEvents();
   }
-  return client.Winsock1.State() == kSockConnected;
+  return socket.State() == kSockConnected;
 }
 
 const char* FailureText(std::uint8_t step) {
@@ -42,175 +37,148 @@ const char* FailureText(std::uint8_t step) {
 }
 
 // The step keeps its even number and the socket is closed; the link check
-// notices. Closed before the box, so that nothing more arrives while it is
-// open.
-void FailHandshake(Client& client) {
-  client.Transport.ProxyReplyTimer.Stop();
-  client.Winsock1.Close();
-  client.MsgBox.Show(FailureText(client.Transport.ProxyStep), kProgramTitle, kMbOkOnly);
+// notices. Closed before the caller tells the user, so that nothing more
+// arrives meanwhile.
+ProxyReport FailHandshake(TransportState& transport, Socket& socket) {
+  transport.ProxyReplyTimer.Stop();
+  socket.Close();
+  return ProxyReport{ProxyReply::Failed, FailureText(transport.ProxyStep)};
 }
 
-// Only a link that is still up but silent is failed here: one that is gone
-// was closed by the proxy or by leaving the table, and the link check or
-// the lobby takes it from there.
-void ProxyReplyOverdue(Client& client) {
-  const TransportState& t = client.Transport;
-  if (t.ProxyDone || client.Winsock1.State() != kSockConnected) return;
-  if (t.ProxyStep == kProxyAwaitMethod || t.ProxyStep == kProxyAwaitLogin ||
-      t.ProxyStep == kProxyAwaitConnect) {
-    FailHandshake(client);
-  }
-}
-
-// The proxy now passes the game server's bytes through.
-void HandshakeDone(Client& client, std::size_t replySize) {
-  ConnectionState& c = client.Connection;
-  TransportState& t = client.Transport;
-  MainForm& form = client.Main();
-  t.ProxyReplyTimer.Stop();
-  t.ProxyDone = true;
-  // Whatever came behind the reply in the same arrival is the server's.
-  const std::size_t waiting = t.ProxyBuffer.Waiting();
+ProxyReport HandshakeDone(TransportState& transport, std::size_t replySize) {
+  transport.ProxyReplyTimer.Stop();
+  transport.ProxyDone = true;
+  ProxyReport report{ProxyReply::Done};
+  const std::size_t waiting = transport.ProxyBuffer.Waiting();
   for (std::size_t k = replySize; k < waiting; ++k) {
-    if (!t.RecvRing.Put(t.ProxyBuffer.Peek(k))) {
-      RestoreLobbyWindow(client);
-      client.Loop.End();
+    if (!transport.RecvRing.Put(transport.ProxyBuffer.Peek(k))) {
+      report.RingFull = true;
+      return report;
     }
   }
-  if (waiting > replySize) c.Timers[kReceiveTask] = SoftTimer{true, 0};
-  PostToLobby(client, LobbyMsgConnected);
-  form.Sysmsg[0].Clear();
-  form.Sysmsg[0].AddItem(kProxyConnectedText);
-  const auto& first = LoginOrReconnect(client).Bytes();
-  client.Winsock1.SendData(first.data(), first.size());
-  form.TimerBong.Enabled = true;
+  report.GameBytes = waiting > replySize;
+  return report;
 }
 
-void JudgeMethodReply(Client& client, std::uint8_t b0, std::uint8_t b1) {
-  TransportState& t = client.Transport;
+ProxyReport JudgeMethodReply(TransportState& transport, Socket& socket, std::uint8_t b0, std::uint8_t b1) {
   if (b0 != kSocksVersion || (b1 != kSocksNoAuthentication && b1 != kSocksUserPassword)) {
-    FailHandshake(client);
-    return;
+    return FailHandshake(transport, socket);
   }
-  t.ProxyStep = b1 == kSocksUserPassword ? kProxySendLogin : kProxySendConnect;
-  SendProxyRequest(client, t.ProxyStep);
+  transport.ProxyStep = b1 == kSocksUserPassword ? kProxySendLogin : kProxySendConnect;
+  return ProxyReport{ProxyReply::SendNext};
 }
 
-void JudgeLoginReply(Client& client, std::uint8_t b0, std::uint8_t b1) {
-  TransportState& t = client.Transport;
-  if (b0 != kSocksAuthVersion || b1 != kSocksSucceeded) {
-    FailHandshake(client);
-    return;
-  }
-  t.ProxyStep = kProxySendConnect;
-  SendProxyRequest(client, t.ProxyStep);
+ProxyReport JudgeLoginReply(TransportState& transport, Socket& socket, std::uint8_t b0, std::uint8_t b1) {
+  if (b0 != kSocksAuthVersion || b1 != kSocksSucceeded) return FailHandshake(transport, socket);
+  transport.ProxyStep = kProxySendConnect;
+  return ProxyReport{ProxyReply::SendNext};
 }
 
 // A refusal is known from its first two bytes; a success only counts once
 // the bound address behind it has arrived too, so that none of it is taken
 // for the game server's.
-void JudgeConnectReply(Client& client, std::uint8_t b0, std::uint8_t b1) {
-  const ProxyRing& buffer = client.Transport.ProxyBuffer;
-  if (b0 != kSocksVersion || b1 != kSocksSucceeded) {
-    FailHandshake(client);
-    return;
-  }
+ProxyReport JudgeConnectReply(TransportState& transport, Socket& socket, std::uint8_t b0, std::uint8_t b1) {
+  const ProxyRing& buffer = transport.ProxyBuffer;
+  if (b0 != kSocksVersion || b1 != kSocksSucceeded) return FailHandshake(transport, socket);
   const std::size_t waiting = buffer.Waiting();
   constexpr std::size_t kTypeAt = 3;
   constexpr std::size_t kNameLengthAt = 4;
-  if (waiting <= kTypeAt) return;
+  if (waiting <= kTypeAt) return {};
   const std::uint8_t type = buffer.Peek(kTypeAt);
-  if (type == kSocksAddressDomain && waiting <= kNameLengthAt) return;
+  if (type == kSocksAddressDomain && waiting <= kNameLengthAt) return {};
   const std::optional<std::size_t> size = ConnectReplySize(type, buffer.Peek(kNameLengthAt));
-  if (!size) {
-    // No telling where the reply ends and the game begins.
-    FailHandshake(client);
-    return;
-  }
-  if (waiting < *size) return;
-  HandshakeDone(client, *size);
+  // No telling where the reply ends and the game begins.
+  if (!size) return FailHandshake(transport, socket);
+  if (waiting < *size) return {};
+  return HandshakeDone(transport, *size);
 }
 
 }  // namespace
 
-void ResetProxyBuffer(Client& client) { client.Transport.ProxyBuffer.Reset(); }
+void ResetProxyBuffer(TransportState& transport) { transport.ProxyBuffer.Reset(); }
 
-void ConnectToSock5Server(Client& client, ReceivedBytes received) {
-  ConnectionState& c = client.Connection;
+ProxyConnect ConnectToSock5Server(TransportState& transport, Socket& socket, EventLoop& loop,
+                                  const std::string& proxyHost, std::int16_t proxyPort, ReceivedBytes received) {
   if (received == ReceivedBytes::KeepWholeMessages) {
-    DropPartialMessage(client.Transport.RecvRing);
+    DropPartialMessage(transport.RecvRing);
   } else {
-    ResetRingBuffers(client);
+    ResetRingBuffers(transport);
   }
-  client.Transport.ProxyDone = false;
-  client.Transport.ProxyReplyTimer.Stop();
-  client.Transport.ProxyStep = kProxyIdle;
-  const std::uint32_t handshake = ++client.Transport.ProxyHandshakes;
-  client.Winsock1.RemoteHost = c.ProxyHost;
-  client.Winsock1.RemotePort = c.ProxyPort;
-  client.Winsock1.Connect();
-  const bool connected = WaitForProxy(client);
-  // Overtaken while it waited: a later handshake or a direct connection
-  // owns the socket now.
-  if (handshake != client.Transport.ProxyHandshakes || client.Transport.ProxyDone) return;
-  if (connected) {
-    c.AwaitingLoginReply = true;
-    ResetProxyBuffer(client);
-    client.Transport.ProxyStep = kProxySendGreeting;
-    SendProxyRequest(client, client.Transport.ProxyStep);
-  } else {
-    // A proxy that refused or never answered: an attempt still under way
-    // must not come up later with nobody reading it.
-    client.Winsock1.Close();
-  }
-  c.Timers[kLinkCheckTask] = SoftTimer{true, 0};
+  transport.ProxyDone = false;
+  transport.ProxyReplyTimer.Stop();
+  transport.ProxyStep = kProxyIdle;
+  const std::uint32_t handshake = ++transport.ProxyHandshakes;
+  socket.RemoteHost = proxyHost;
+  socket.RemotePort = proxyPort;
+  socket.Connect();
+  const bool connected = WaitForProxy(socket, loop);
+  if (handshake != transport.ProxyHandshakes || transport.ProxyDone) return ProxyConnect::Overtaken;
+  if (connected) return ProxyConnect::Connected;
+  // A proxy that refused or never answered: an attempt still under way must
+  // not come up later with nobody reading it.
+  socket.Close();
+  return ProxyConnect::Failed;
 }
 
-void SendProxyRequest(Client& client, std::uint8_t& step) {
-  const ConnectionState& c = client.Connection;
+void SendProxyRequest(TransportState& transport, Socket& socket, EventLoop& loop, const ProxyRequestValues& values,
+                      std::function<void()> onReplyOverdue) {
   std::vector<std::uint8_t> request;
-  switch (step) {
+  switch (transport.ProxyStep) {
     case kProxySendGreeting:
       request = Socks5Greeting();
       break;
     case kProxySendLogin:
-      request = Socks5UserPassword(c.ProxyUser, c.ProxyPassword);
+      request = Socks5UserPassword(values.User, values.Password);
       break;
     case kProxySendConnect:
-      request = Socks5Connect(c.ServerHost, c.ServerPort);
+      request = Socks5Connect(values.ServerHost, values.ServerPort);
       break;
     default:
       return;
   }
-  ++step;
-  ResetProxyBuffer(client);
-  client.Winsock1.SendData(request);
-  client.Transport.ProxyReplyTimer.Start(client.Loop,
-                                          static_cast<std::uint32_t>(kProxyReplyWaitSeconds * 1000),
-                                          [&client] { ProxyReplyOverdue(client); });
+  ++transport.ProxyStep;
+  ResetProxyBuffer(transport);
+  socket.SendData(request);
+  transport.ProxyReplyTimer.Start(loop, static_cast<std::uint32_t>(kProxyReplyWaitSeconds * 1000),
+                                  std::move(onReplyOverdue));
 }
 
-void HandleProxyReply(Client& client) {
-  const TransportState& t = client.Transport;
-  if (t.ProxyDone) return;
+void SendProxyGreeting(TransportState& transport, Socket& socket, EventLoop& loop, const ProxyRequestValues& values,
+                       std::function<void()> onReplyOverdue) {
+  ResetProxyBuffer(transport);
+  transport.ProxyStep = kProxySendGreeting;
+  SendProxyRequest(transport, socket, loop, values, std::move(onReplyOverdue));
+}
+
+ProxyReport HandleProxyReply(TransportState& transport, Socket& socket) {
+  if (transport.ProxyDone) return {};
   // Every reply is read from the start of the buffer, and judged only once
   // its first two bytes are both there.
-  if (t.ProxyBuffer.Waiting() < 2) return;
-  const std::uint8_t b0 = t.ProxyBuffer.Peek(0);
-  const std::uint8_t b1 = t.ProxyBuffer.Peek(1);
-  switch (t.ProxyStep) {
+  if (transport.ProxyBuffer.Waiting() < 2) return {};
+  const std::uint8_t b0 = transport.ProxyBuffer.Peek(0);
+  const std::uint8_t b1 = transport.ProxyBuffer.Peek(1);
+  switch (transport.ProxyStep) {
     case kProxyAwaitMethod:
-      JudgeMethodReply(client, b0, b1);
-      break;
+      return JudgeMethodReply(transport, socket, b0, b1);
     case kProxyAwaitLogin:
-      JudgeLoginReply(client, b0, b1);
-      break;
+      return JudgeLoginReply(transport, socket, b0, b1);
     case kProxyAwaitConnect:
-      JudgeConnectReply(client, b0, b1);
-      break;
+      return JudgeConnectReply(transport, socket, b0, b1);
     default:
-      break;
+      return {};
   }
+}
+
+// Only a link that is still up but silent is failed here: one that is gone
+// was closed by the proxy or by leaving the table, and the link check or
+// the lobby takes it from there.
+ProxyReport ProxyReplyOverdue(TransportState& transport, Socket& socket) {
+  if (transport.ProxyDone || socket.State() != kSockConnected) return {};
+  if (transport.ProxyStep == kProxyAwaitMethod || transport.ProxyStep == kProxyAwaitLogin ||
+      transport.ProxyStep == kProxyAwaitConnect) {
+    return FailHandshake(transport, socket);
+  }
+  return {};
 }
 
 }  // namespace kelmar
