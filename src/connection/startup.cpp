@@ -5,7 +5,7 @@
 #include "state/client.h"
 #include "view/main_form.h"
 #include "connection/socket_events.h"
-#include "connection/launch_line.h"
+#include "connection/launch_values.h"
 #include "connection/connection.h"
 #include "transport/login_message.h"
 #include "connection/proxy_handshake.h"
