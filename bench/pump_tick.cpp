@@ -51,7 +51,7 @@ struct LoggedInClient : FakeServices {
   }
 
   bool LoggedIn() const { return client && client->Connection.LoggedIn; }
-  std::size_t Waiting() const { return client->Connection.RecvRing.Waiting(); }
+  std::size_t Waiting() const { return client->Transport.RecvRing.Waiting(); }
 
   void QueueCommand() {
     NetMessage command = keepAlive;

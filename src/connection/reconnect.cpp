@@ -4,7 +4,7 @@
 #include "view/main_form.h"
 #include "connection/connection.h"
 #include "shared/program_title.h"
-#include "connection/proxy.h"
+#include "connection/proxy_handshake.h"
 #include "connection/reconnect_form.h"
 #include "transport/ring_trim.h"
 #include "platform/event_loop.h"
@@ -59,13 +59,13 @@ const NetMessage& LoginOrReconnect(const Client& client) {
 void SendReconnect(Client& client) {
   ConnectionState& c = client.Connection;
   ShowTicker(client, kReconnectingText);
-  c.ReconnectMessage = BuildReconnectMessage(c.LoginMessage, c.ServerToken, client.Play.GameNumber);
+  c.ReconnectMessage = BuildReconnectMessage(c.LoginMessage, client.Transport.ServerToken, client.Play.GameNumber);
   c.ReconnectPending = true;
-  c.ProxyDone = true;
+  client.Transport.ProxyDone = true;
   client.Winsock1.Close();
   if (c.ProxyType == kProxyDirect) {
     // A message cut off by the loss would shift every frame of the new link.
-    DropPartialMessage(c.RecvRing);
+    DropPartialMessage(client.Transport.RecvRing);
     client.Winsock1.Connect();
     c.Timers[kConnectTask] = SoftTimer{true, 0};
   } else if (c.ProxyType == kProxySocks5) {

@@ -43,7 +43,7 @@ void PropScore(Client& client, NetMessage& msg) {
 }  // namespace
 
 void DispatchServerMessage(Client& client, NetMessage& msg) {
-  if (msg.Code() != kReconnectReply) client.Connection.ServerToken = msg.ServerToken();
+  if (msg.Code() != kReconnectReply) client.Transport.ServerToken = msg.ServerToken();
   switch (msg.Code()) {
     case kDealMessage:
       HandleDeal(client, msg);

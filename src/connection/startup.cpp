@@ -4,11 +4,11 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/framing.h"
-#include "connection/launch_line.h"
+#include "connection/socket_events.h"
+#include "connection/launch_values.h"
 #include "connection/connection.h"
 #include "transport/login_message.h"
-#include "connection/proxy.h"
+#include "connection/proxy_handshake.h"
 #include "connection/window_sizing.h"
 #include "platform/event_loop.h"
 #include "platform/instance_lock.h"
@@ -138,7 +138,7 @@ void RunStartup(Client& client, MainForm& form) {
   form.Sysmsg[0].Clear();
   form.Sysmsg[0].AddItem("正在连接服务器...");
   form.TimerBong.Enabled = false;
-  c.ProxyDone = true;
+  client.Transport.ProxyDone = true;
 
   const std::optional<NetMessage> login = BuildLoginMessage(c.LoginName, c.LoginTicket);
   Check(login.has_value());
@@ -151,7 +151,7 @@ void RunStartup(Client& client, MainForm& form) {
     c.TurnSeconds = 1;
     c.AutoPlay = false;
   } else {
-    c.LobbyCaption = kDefaultLobbyCaption;
+    client.Transport.LobbyCaption = kDefaultLobbyCaption;
   }
 
   RestoreLobbyWindow(client);

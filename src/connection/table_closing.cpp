@@ -2,7 +2,7 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/framing.h"
+#include "connection/socket_events.h"
 #include "transport/general.h"
 #include "transport/message_text.h"
 #include "connection/player_info.h"

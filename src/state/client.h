@@ -12,6 +12,7 @@
 #include "state/play_state.h"
 #include "state/social_state.h"
 #include "state/table_state.h"
+#include "transport/transport_state.h"
 
 namespace kelmar {
 
@@ -68,6 +69,7 @@ class Client {
 
   const std::string LaunchLine;
 
+  TransportState Transport;
   ConnectionState Connection;
   PlayState Play;
   TableState Table;

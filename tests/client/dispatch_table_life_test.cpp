@@ -48,8 +48,8 @@ class TableLifeTest : public DispatchFixture {
     EXPECT_EQ(client->Play.custom[0].seat, 1);
     EXPECT_EQ(client->Connection.Players[0].Nickname, "玩家0");
     EXPECT_EQ(socket.State(), kSockClosed);
-    EXPECT_EQ(client->Connection.RecvRing.Waiting(), 0u);
-    EXPECT_EQ(client->Connection.SendRing.Waiting(), 0u);
+    EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
+    EXPECT_EQ(client->Transport.SendRing.Waiting(), 0u);
     EXPECT_EQ(client->Connection.SeatedCount, 0);
     frmOtherExit& notice = OtherExitForm(*client);
     EXPECT_TRUE(notice.Visible);
@@ -66,9 +66,9 @@ TEST_F(TableLifeTest, TheServerClosingTheTableShowsItsReasonAndTheBoards) {
   client->Play.HandInProgress = true;
   client->Connection.GameStarted = true;
   // Queued and received bytes belong to the closed table.
-  client->Connection.RecvRing.Put(7);
+  client->Transport.RecvRing.Put(7);
   NetMessage queued;
-  client->Connection.SendRing.PutMessage(queued);
+  client->Transport.SendRing.PutMessage(queued);
   const std::uint64_t before = loop.Now();
   Dispatch(ClosedMsg("服务器维护，牌桌关闭"));
 
@@ -211,7 +211,7 @@ TEST_F(TableLifeTest, StayingKeepsTheClosedTableInViewAndTheReadyButtonReturnsTo
 class LeaveTest : public TableLifeTest {};
 
 TEST_F(LeaveTest, SendLeaveWritesTheLeaveStraightOnTheSocketAndStopsThePump) {
-  client->Connection.ServerToken = {0x77, 0x88};
+  client->Transport.ServerToken = {0x77, 0x88};
   Form().TimerBong.Enabled = true;
   Form().TimerKeepAlive.Enabled = true;
   client->Connection.Timers[kBlinkTask] = SoftTimer{true, 3};
@@ -225,7 +225,7 @@ TEST_F(LeaveTest, SendLeaveWritesTheLeaveStraightOnTheSocketAndStopsThePump) {
   expected.SetCode(16);
   expected.SetSeatBit(1);
   EXPECT_EQ(Sent()[0], expected);  // no token, sub-code 0
-  EXPECT_EQ(client->Connection.SendRing.Waiting(), 0u);
+  EXPECT_EQ(client->Transport.SendRing.Waiting(), 0u);
   EXPECT_FALSE(Form().TimerBong.Enabled);
   EXPECT_FALSE(Form().TimerKeepAlive.Enabled);
   for (int slot = 0; slot < kSoftTimerCount; ++slot) {

@@ -179,7 +179,7 @@ TEST_P(DispatchTableTest, TheCodesHandlerRunsAndTheTokenIsKeptUnlessItIsAReconne
 
   test.Expect(env);
   const std::uint16_t expectedToken = test.Code == kReconnectReply ? 0x0101 : (test.Code << 8 | 0x5A);
-  EXPECT_EQ(TokenOf(client->Connection.ServerToken), expectedToken);
+  EXPECT_EQ(TokenOf(client->Transport.ServerToken), expectedToken);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, DispatchTableTest, ::testing::ValuesIn(kCases),

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "client_fixture.h"
-#include "connection/proxy.h"
+#include "transport/proxy.h"
 
 namespace kelmar {
 

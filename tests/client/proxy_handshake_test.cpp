@@ -34,13 +34,13 @@ TEST_F(ProxyHandshakeTest, TheThreeRequestsGoOutInTurnThenTheLogin) {
   EXPECT_EQ(LastWrite(), kUserPassword);
   ProxySends(kLoginAccepted);
   EXPECT_EQ(LastWrite(), kConnect);
-  EXPECT_FALSE(c.ProxyDone);
+  EXPECT_FALSE(client->Transport.ProxyDone);
   windows.Delivered.clear();
   ProxySends(kConnectGranted);
 
   EXPECT_EQ(LastWrite(), LoginBytes());
   EXPECT_EQ(Requests().size(), 4u);
-  EXPECT_TRUE(c.ProxyDone);
+  EXPECT_TRUE(client->Transport.ProxyDone);
   EXPECT_TRUE(Form().TimerBong.Enabled);
   EXPECT_EQ(ToLobby(), std::vector<std::uint32_t>{LobbyMsgConnected});
   ASSERT_EQ(Form().Sysmsg[0].ListCount(), 1);
@@ -84,13 +84,13 @@ TEST_P(ProxyReplyTest, EachReplyLeadsOnOrFailsItsStep) {
       break;
     case Outcome::kLogin:
       EXPECT_EQ(LastWrite(), LoginBytes());
-      EXPECT_TRUE(client->Connection.ProxyDone);
-      EXPECT_EQ(client->Connection.RecvRing.Waiting(), 0u) << "no byte of the reply is the game's";
+      EXPECT_TRUE(client->Transport.ProxyDone);
+      EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u) << "no byte of the reply is the game's";
       break;
     case Outcome::kRefused:
       EXPECT_EQ(Requests().size(), writes) << "nothing more is sent";
       EXPECT_EQ(socket.State(), kSockClosed);
-      EXPECT_FALSE(client->Connection.ProxyDone);
+      EXPECT_FALSE(client->Transport.ProxyDone);
       ASSERT_EQ(box.Boxes.size(), 1u);
       EXPECT_EQ(box.Boxes[0].Text, c.refusal);
       break;
@@ -196,7 +196,7 @@ TEST_F(ProxyHandshakeTest, AReplysFirstByteAloneIsNotJudgedWithAStaleSecond) {
     ProxySends(c.firstByte);
     EXPECT_EQ(Requests().size(), writes);
     EXPECT_TRUE(box.Boxes.empty());
-    EXPECT_FALSE(client->Connection.ProxyDone);
+    EXPECT_FALSE(client->Transport.ProxyDone);
     EXPECT_EQ(socket.State(), kSockConnected);
     ProxySends(c.rest);
     EXPECT_TRUE(box.Boxes.empty());
@@ -223,16 +223,16 @@ TEST_F(ProxyHandshakeTest, TheBoundAddressArrivingLateIsNoPartOfTheGame) {
     RestartThroughProxy({kChooseNoAuthentication});
     for (std::size_t k = 0; k + 1 < c.chunks.size(); ++k) {
       ProxySends(c.chunks[k]);
-      EXPECT_FALSE(client->Connection.ProxyDone) << k;
+      EXPECT_FALSE(client->Transport.ProxyDone) << k;
       EXPECT_EQ(LastWrite(), kConnect) << "no login yet";
     }
     // The reply's last chunk and the game's first message in one arrival.
     ProxySends(Join({c.chunks.back(), Wire({AcceptedLogin()})}));
     EXPECT_EQ(LastWrite(), LoginBytes());
-    EXPECT_EQ(client->Connection.RecvRing.Waiting(), kNetMessageSize);
+    EXPECT_EQ(client->Transport.RecvRing.Waiting(), kNetMessageSize);
     loop.Advance(2 * kTickMs);
     EXPECT_TRUE(client->Connection.LoggedIn);
-    EXPECT_EQ(TokenOf(client->Connection.ServerToken), 0x0101);
+    EXPECT_EQ(TokenOf(client->Transport.ServerToken), 0x0101);
     EXPECT_TRUE(box.Boxes.empty());
   }
 }
@@ -291,7 +291,7 @@ TEST_F(ProxyHandshakeTest, AProxyThatFallsSilentFailsTheStepItOwesAReplyFor) {
     EXPECT_EQ(socket.State(), kSockClosed);
     ASSERT_EQ(box.Boxes.size(), 1u);
     EXPECT_EQ(box.Boxes[0].Text, c.text);
-    EXPECT_FALSE(client->Connection.ProxyDone);
+    EXPECT_FALSE(client->Transport.ProxyDone);
   }
   // Nor is one whose link the proxy closed: the link check takes it from
   // there.
