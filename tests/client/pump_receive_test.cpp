@@ -185,7 +185,7 @@ TEST_F(PumpReceiveTest, AHandWithoutMessagesForTooLongLosesItsTableAndSaysSo) {
   EXPECT_EQ(Form().WindowState, kWindowMinimized);
   EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
   EXPECT_EQ(socket.State(), kSockClosed);
-  EXPECT_FALSE(Form().TimerBong.Enabled);
+  EXPECT_TRUE(Form().TimerBong.Enabled) << "the tick that reset the table switches the pump on again";
   EXPECT_FALSE(client->Play.HandInProgress);
 }
 
