@@ -35,10 +35,10 @@ void LoginAccepted(Client& client, const NetMessage& reply) {
   c.TimeoutLimit = static_cast<std::int16_t>(reply.U8(kTimeoutLimitOffset) - 1);
   if (c.AutoPlay) c.TurnSeconds = 1;
 
-  // The address comes from the server: a panel loads only a web page, and
-  // whatever else was sent counts as no advert at all.
-  const std::string address = ReadByteText(reply, kAdPageOffset, kAdPageSize);
-  c.AdPageUrl = IsWebPageAddress(address) ? address : std::string();
+  // The address comes from the server: a panel loads only a web page (one
+  // without a scheme is an http one), and whatever else was sent counts as
+  // no advert at all.
+  c.AdPageUrl = WebPageAddress(ReadByteText(reply, kAdPageOffset, kAdPageSize));
   if (c.AdPageUrl.empty()) return;
   form.WebBrowser1.Navigate(c.AdPageUrl);
   form.WebBrowser1.Visible = true;
