@@ -119,6 +119,7 @@ void PutDownOtherHands(Client& client) {
       faceDown->Visible = true;
     }
   }
+  KeepSideNamesOnTop(form);
 }
 
 }  // namespace

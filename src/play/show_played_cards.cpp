@@ -154,6 +154,7 @@ void ShowPlayedCards(Client& client, NetMessage& message) {
     frame.Left = card.Left;
     frame.Visible = framed;
     if (framed) frame.ZOrder(kBringToFront);
+    if (seat == 1 || seat == 5) KeepSideNamesOnTop(form);
     play.TrickCards[seat][position] = pictureItem;
   }
 
