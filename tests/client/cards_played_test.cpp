@@ -202,7 +202,7 @@ TEST_F(PlayedFixture, TheOwnPlayComingBackOnlySounds) {
   client->Table.SoundOn = false;
   client->Table.SoundPath.clear();
   NetMessage msg = TurnMessage(0, 1, 9, Naturals(2));
-  ShowPlayedCards(*client, msg);
+  ShowPlayedCards(*client, msg::Turn::Parse(msg));
   EXPECT_EQ(client->Table.SoundPath, "");
   EXPECT_EQ(play.Last.LastPlayType, 0);
 }

@@ -22,8 +22,7 @@ TEST_F(FaultsTest, AChatKindWithItsHighestBitSetIsAChatLineNotAPropsNotice) {
   RecordingPlugin& plugin = RunPlugin();
   for (std::uint32_t kind : {0x80000110u, 0x80000104u, 0xFFFFFFFFu, 0x80000000u}) {
     SCOPED_TRACE(kind);
-    NetMessage chat = ServerMsg(kChatMessage);
-    chat.SetU32BE(kChatKindOffset, kind);
+    const NetMessage chat = FromServer(ChatOfKind(kind));
     ASSERT_TRUE(DispatchSurvives(chat));
   }
   EXPECT_TRUE(plugin.received.empty());

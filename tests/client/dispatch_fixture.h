@@ -17,7 +17,7 @@ namespace kelmar {
 // Records the calls the dispatcher and the seating make.
 class RecordingPlugin : public NullPropPlugin {
  public:
-  void Rec_MSG(NetMessage::Buffer& msg) override { received.push_back(msg[kCodeOffset]); }
+  void Rec_MSG(NetMessage::Buffer& msg) override { received.push_back(NetMessage(msg).Code()); }
   void InitShowEnd() override { ++showEnds; }
   void ClearUser(std::int16_t seat) override { clearedSeats.push_back(seat); }
   bool SetUserinfo(std::string& nickname, std::string& account, std::uint8_t& seatBit, std::int16_t& seat,

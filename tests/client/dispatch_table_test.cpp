@@ -77,11 +77,11 @@ const DispatchCase kCases[] = {
        EXPECT_EQ(env.client.Connection.TurnSeconds, 20);
        EXPECT_EQ(env.client.Connection.TimeoutLimit, 5);
      }},
-    {"ChatLine", kChatMessage, [](NetMessage& m) { m.SetU32BE(kChatKindOffset, 3); }, AsIs,
+    {"ChatLine", kChatMessage, [](NetMessage& m) { m = ChatOfKind(3).Build(); }, AsIs,
      [](Env& env) { EXPECT_TRUE(env.plugin.received.empty()); }},
-    {"PropsNoticeInChat", kChatMessage, [](NetMessage& m) { m.SetU32BE(kChatKindOffset, 272); }, AsIs,
+    {"PropsNoticeInChat", kChatMessage, [](NetMessage& m) { m = ChatOfKind(272).Build(); }, AsIs,
      [](Env& env) { EXPECT_EQ(env.plugin.received, std::vector<std::uint8_t>{kChatMessage}); }},
-    {"PropsNoticeWithoutPlugin", kChatMessage, [](NetMessage& m) { m.SetU32BE(kChatKindOffset, 260); },
+    {"PropsNoticeWithoutPlugin", kChatMessage, [](NetMessage& m) { m = ChatOfKind(260).Build(); },
      PluginOff, [](Env& env) { EXPECT_TRUE(env.plugin.received.empty()); }},
     {"PlayerInfo", kPlayerInfoMessage,
      [](NetMessage& m) {
