@@ -10,6 +10,7 @@
 
 #include "app/start.h"
 #include "shared/messages/chat.h"
+#include "shared/messages/login.h"
 #include "shared/messages/props.h"
 #include "state/client.h"
 #include "view/main_form.h"
@@ -65,11 +66,11 @@ inline std::uint16_t TokenOf(const TokenBytes& token) {
 // The server accepts the login with a turn time of 15 s and a timeout limit
 // of 3.
 inline NetMessage AcceptedLogin(std::uint16_t token = 0x0101) {
-  NetMessage reply = ServerMsg(kLoginReply, token);
-  reply.SetSubCode(1);
-  reply.SetU8(10, 4);
-  reply.SetU8(11, 15);
-  return reply;
+  msg::LoginReply reply;
+  reply.Result = msg::LoginReply::kAccepted;
+  reply.TurnSeconds = 15;
+  reply.TimeoutLimit = 3;
+  return FromServer(reply, token);
 }
 
 class ClientFixture : public ::testing::Test, protected FakeServices {
