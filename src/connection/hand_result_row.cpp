@@ -10,9 +10,6 @@ namespace kelmar {
 
 namespace {
 
-// The board has taken this many rows when the last row of a hand comes.
-constexpr int kRowsBeforeLast = 5;
-
 void HideOtherSeatsCards(MainForm& form) {
   for (ControlArray<Image>* cards :
        {&form.cardImage1, &form.cardImage2, &form.cardImage3, &form.cardImage4, &form.cardImage5}) {
@@ -38,7 +35,7 @@ void HandleHandResultRow(Client& client, NetMessage& row) {
   ClearScoreLists(client, 0, kScoreLists - 1);
   HideOtherSeatsCards(form);
 
-  if (client.Table.ResultRowCount < kRowsBeforeLast) {
+  if (!CompletesResultBoard(client, row)) {
     ShowHandResult(client, row);
   } else {
     ShowLastResultRow(client, row);

@@ -1,0 +1,94 @@
+#include "table/table.h"
+
+#include <string>
+
+#include "platform/forms/constants.h"
+#include "shared/numeric.h"
+#include "state/client.h"
+#include "view/main_form.h"
+#include "view/score_forms.h"
+
+namespace kelmar {
+
+namespace {
+
+// Over the middle of the table window.
+void CentreOnTable(Client& client, Form& board) {
+  const MainForm& table = client.Main();
+  board.Top = (table.Height - board.Height) / 2 + table.Top;
+  board.Left = (table.Width - board.Width) / 2 + table.Left;
+}
+
+// A press on the background moves the board, as a title bar would.
+void DragWithLeftButton(Form& board, int button) {
+  if (button == kLeftButton) board.BeginSystemMove();
+}
+
+void TellBank(Client& client) {
+  SocialState& s = client.Social;
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->setbankstate(2);
+}
+
+// The hand that a line of the hand list stands for: the number on the same
+// line of Num; the line after a round's end stands for none.
+std::int16_t HandOfLine(Hero& hero, int line) {
+  const std::string number = hero.Num.List(line);
+  if (number.find_first_not_of(' ') == std::string::npos) return 0;
+  return TextToInt16(number.substr(number.find_first_not_of(' ')));
+}
+
+}  // namespace
+
+Score& ScoreBoard(Client& client) {
+  const bool first = client.AppForms.Find<Score>() == nullptr;
+  Score& board = client.Get<Score>();
+  if (first) CentreOnTable(client, board);
+  board.MouseDown = [&board](int button, int, double, double) { DragWithLeftButton(board, button); };
+  board.Image1.Click = [&board](int) { board.Hide(); };
+  return board;
+}
+
+Hero& HeroBoard(Client& client) {
+  const bool first = client.AppForms.Find<Hero>() == nullptr;
+  Hero& hero = client.Get<Hero>();
+  if (first) CentreOnTable(client, hero);
+  hero.MouseDown = [&hero](int button, int, double, double) { DragWithLeftButton(hero, button); };
+  hero.Image1.Click = [&hero](int) { hero.Hide(); };
+  hero.Grade.DblClick = [&client, &hero](int index) { Hero_LineDblClick(client, hero.Grade[index]); };
+  hero.Num.DblClick = [&client, &hero] { Hero_LineDblClick(client, hero.Num); };
+  return hero;
+}
+
+void ToggleScoreBoard(Client& client) {
+  Score& board = ScoreBoard(client);
+  if (board.Visible) {
+    board.Hide();
+  } else {
+    LoadHandHistory(client, client.Table.HandsPlayed);
+    CentreOnTable(client, board);
+    board.Show();
+  }
+  TellBank(client);
+}
+
+void ToggleHeroBoard(Client& client) {
+  Hero& hero = HeroBoard(client);
+  if (hero.Visible) {
+    hero.Hide();
+  } else {
+    CentreOnTable(client, hero);
+    hero.Show();
+  }
+  TellBank(client);
+}
+
+void Hero_LineDblClick(Client& client, ListBox& list) {
+  Hero& hero = HeroBoard(client);
+  Score& board = ScoreBoard(client);
+  if (board.Visible) board.Hide();
+  LoadHandHistory(client, HandOfLine(hero, list.ListIndex));
+  board.Show();
+  board.ZOrder(kBringToFront);
+}
+
+}  // namespace kelmar
