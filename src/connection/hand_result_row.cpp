@@ -27,6 +27,9 @@ void HandleHandResultRow(Client& client, NetMessage& row) {
     c.HeldPropArmed2 = true;
     for (NetMessage& held : c.HeldPropCommand) held.Clear();
     c.HandOver = true;
+    // The first row of a hand: rows an earlier hand left short never
+    // complete this one's board.
+    ResetResultRows(client.Table);
   }
   form.Time_Img.Visible = false;
   form.Number.Visible = false;

@@ -1,5 +1,6 @@
 #include "table/table.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -268,7 +269,8 @@ void SeatPass(Client& client, int rel) {
   PlayerInfo& player = client.Connection.Players[static_cast<std::size_t>(rel)];
 
   if (rel > 0) {
-    seat.CardsHeld = row.CardsLeft;
+    // A count above a hand never sizes anything: nine cards at most.
+    seat.CardsHeld = static_cast<std::int16_t>(std::min<int>(row.CardsLeft, kHandSize));
     if (row.CardsLeft > 0) ShowLeftCards(client, rel, row);
   }
 
@@ -313,6 +315,10 @@ void SeatPass(Client& client, int rel) {
       AmountText(player.Coins) + (row.CoinKind == msg::HandResultRow::kCountedInCoins ? kCoins : kGoldBars);
 }
 
+void TagNewLines(ListBox& list, int firstNew, std::int16_t hand) {
+  for (int k = firstNew; k < list.ListCount(); ++k) list.SetItemData(k, hand);
+}
+
 void StartReadyCountdown(Client& client) {
   ConnectionState& c = client.Connection;
   MainForm& form = client.Main();
@@ -352,6 +358,9 @@ void DrawBoard(Client& client, const NetMessage& sixthRow) {
     const msg::HandResultRow row = msg::HandResultRow::Parse(table.ResultRows[static_cast<std::size_t>(n)]);
     board.State[n].AddItem("玩家获第 " + std::to_string(row.Place) + " 名");
   }
+  std::array<int, kSeatCount> gradeLinesBefore{};
+  for (int n = 0; n < kSeatCount; ++n) gradeLinesBefore[static_cast<std::size_t>(n)] = hero.Grade[n].ListCount();
+  const int handLinesBefore = hero.Num.ListCount();
   for (int n = 0; n < kSeatCount; ++n) SeatPass(client, n);
   for (SeatRecord& seat : client.Play.custom) {
     for (CardSlot& slot : seat.Slots) slot = CardSlot{0, kNoPicture};
@@ -360,6 +369,13 @@ void DrawBoard(Client& client, const NetMessage& sixthRow) {
   table.HandsPlayed = StepCount(table.HandsPlayed, 1);
   hero.Num.AddItem(PadLeft(std::to_string(table.HandsPlayed), kHandNumberWidth));
   if (c.RoundFinished) hero.Num.AddItem("");
+  // Every line this hand added to the hand list, its score line included,
+  // stands for this hand: a double click shows it whatever the lines
+  // above it are.
+  TagNewLines(hero.Num, handLinesBefore, table.HandsPlayed);
+  for (int n = 0; n < kSeatCount; ++n) {
+    TagNewLines(hero.Grade[n], gradeLinesBefore[static_cast<std::size_t>(n)], table.HandsPlayed);
+  }
 
   ResetResultRows(table);
   for (int i = 0; i < kSeatCount; ++i) {

@@ -29,14 +29,6 @@ void TellBank(Client& client) {
   if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->setbankstate(2);
 }
 
-// The hand that a line of the hand list stands for: the number on the same
-// line of Num; the line after a round's end stands for none.
-std::int16_t HandOfLine(Hero& hero, int line) {
-  const std::string number = hero.Num.List(line);
-  if (number.find_first_not_of(' ') == std::string::npos) return 0;
-  return TextToInt16(number.substr(number.find_first_not_of(' ')));
-}
-
 }  // namespace
 
 Score& ScoreBoard(Client& client) {
@@ -83,10 +75,11 @@ void ToggleHeroBoard(Client& client) {
 }
 
 void Hero_LineDblClick(Client& client, ListBox& list) {
-  Hero& hero = HeroBoard(client);
   Score& board = ScoreBoard(client);
   if (board.Visible) board.Hide();
-  LoadHandHistory(client, HandOfLine(hero, list.ListIndex));
+  // The board keeps each line's hand number with it; no selection gives 0,
+  // which shows nothing new.
+  LoadHandHistory(client, static_cast<std::int16_t>(list.ItemData(list.ListIndex)));
   board.Show();
   board.ZOrder(kBringToFront);
 }
