@@ -226,6 +226,39 @@ TEST_F(ResultBoardTest, SunScoreIsTheRoundsRunningTotal) {
   EXPECT_EQ(List().sunScore[4].Caption, "-400");
 }
 
+TEST_F(ResultBoardTest, InAWealthRoomARoundsEndShowsTheSubtotalAndTheCap) {
+  client->Connection.WealthMultiple = 2;
+  client->Table.HandWealthText = "2倍";
+  client->Connection.Players[1].Coins = 5000;
+  auto rows = SixResultRows(AllSeats({.Round = 1, .Final = 300, .Total = 300}));
+  rows[1].SetU8(87, 1);  // the coin cap was reached
+  for (const NetMessage& row : rows) Dispatch(row);
+  EXPECT_EQ(Board().State[1].Items(),
+            (Lines{kStake, "初始金币：5000", kPlace, "  本盘赢", "小计:300金币", "财富加倍 ×2倍", "金币封顶",
+                   "总分：300金币", "-----------", "", "", "", "总分：300金币", "  本局赢"}));
+  EXPECT_EQ(Board().State[2].List(6), " ") << "no cap: a line of one blank";
+}
+
+TEST_F(ResultBoardTest, HiddenByAutoPlayTheBoardIsFilledAndSavedButNotShown) {
+  client->Connection.AutoPlayMinimized = true;
+  PlayHand(AllSeats({}));
+  EXPECT_FALSE(Board().Visible);
+  EXPECT_EQ(Board().State[0].ListCount(), 3);
+  EXPECT_TRUE(std::filesystem::exists(HistoryFile()));
+}
+
+TEST_F(ResultBoardTest, TheBoardEndsThePluginsShowUnlessTheTableClosedMeanwhile) {
+  for (NetMessage row : SixResultRows(AllSeats({}))) ShowHandResult(*client, row);
+  EXPECT_EQ(client->Table.PropShowPhase, PropShow::BoardShown);
+
+  RunPlugin();
+  client->Table.PropShowPhase = PropShow::RowHeld;
+  client->Table.CloseAfterPropShow = true;
+  for (NetMessage row : SixResultRows(AllSeats({}))) ShowHandResult(*client, row);
+  EXPECT_EQ(client->Table.PropShowPhase, PropShow::RowHeld);
+  EXPECT_EQ(exitCodes, std::vector<std::int16_t>{0});
+}
+
 // Chest winnings: the plug-in's lines and amount for a seat.
 class ChestWinningsTest : public ResultBoardTest {
  protected:
