@@ -307,8 +307,8 @@ void SeatPass(Client& client, int rel) {
   }
   if ((row.FinalSign == msg::HandResultRow::kPositive || row.FinalSign == 0) && player.Coins < 0) player.Coins = 0;
 
-  if (row.LevelNumber >= 1 && row.LevelNumber <= 40) {
-    form.Level[rel].Caption = LevelTitle(row.LevelNumber);
+  if (row.LevelNumber >= 1 && row.LevelNumber <= kLevelCount) {
+    form.Level[rel].Caption = LevelTitles(row.LevelNumber - 1);
     form.Level[rel].ZOrder(kBringToFront);
   }
   form.Cash[rel].Caption =
@@ -416,9 +416,10 @@ void DrawBoard(Client& client, const NetMessage& sixthRow) {
 
 }  // namespace
 
-std::string LevelTitle(int level) {
+std::string LevelTitles(int entry) {
   static constexpr std::array<const char*, 10> kDigits{"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-  if (level < 1 || level > 40) return "";
+  if (entry < 0 || entry >= kLevelCount) return "";
+  const int level = entry + 1;
   const int tens = level / 10;
   const int ones = level % 10;
   std::string numeral;

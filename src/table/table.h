@@ -66,8 +66,10 @@ void ShowHandResult(Client& client, NetMessage& row);
 bool CompletesResultBoard(const Client& client, const NetMessage& row);
 // Forgets the rows taken so far, as when the client leaves a table.
 void ResetResultRows(TableState& table);
-// "第一级" .. "第四十级" for levels 1..40; "" for any other.
-std::string LevelTitle(int level);
+// The titles of the levels: entry k (0..39) names level k + 1, "第一级" ..
+// "第四十级"; "" outside.
+inline constexpr int kLevelCount = 40;
+std::string LevelTitles(int entry);
 
 // The hand-history file ("info.qv"): every finished hand's board, by hand
 // number. Where the file lives: the program's folder while the program may write

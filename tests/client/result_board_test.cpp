@@ -136,12 +136,12 @@ TEST_P(ResultBoardCases, OneSeatsRowFillsItsColumnsAndCoins) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, ResultBoardCases, ::testing::ValuesIn(kBoardCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(LevelTitleTest, NamesEachLevelInChineseNumerals) {
+TEST(LevelTitlesTest, NameEachLevelInChineseNumerals) {
   const std::vector<std::pair<int, std::string>> cases{
-      {1, "第一级"},     {9, "第九级"},     {10, "第十级"},     {11, "第十一级"}, {19, "第十九级"},
-      {20, "第二十级"}, {21, "第二十一级"}, {39, "第三十九级"}, {40, "第四十级"}, {0, ""},
-      {41, ""}};
-  for (const auto& [level, title] : cases) EXPECT_EQ(LevelTitle(level), title) << level;
+      {0, "第一级"},     {8, "第九级"},     {9, "第十级"},      {10, "第十一级"}, {18, "第十九级"},
+      {19, "第二十级"}, {20, "第二十一级"}, {38, "第三十九级"}, {39, "第四十级"}, {-1, ""},
+      {40, ""}};
+  for (const auto& [entry, title] : cases) EXPECT_EQ(LevelTitles(entry), title) << entry;
 }
 
 TEST_F(ResultBoardTest, FiveRowsDrawNothingAndTheSixthDrawsTheWholeBoard) {
