@@ -62,6 +62,10 @@ struct TableState {
   // The rows by relative seat, and a bit (1 << relative seat) per seat taken.
   std::array<NetMessage, 6> ResultRows{};
   std::uint8_t ResultSeatsTaken = 0;
+  // The boards are centred on the table once, when the result board first
+  // uses them (the seating may have created them before).
+  bool ScoreBoardPlaced = false;
+  bool HeroBoardPlaced = false;
   std::array<double, 6> SeatHandScore{};
   std::array<double, 6> SeatTotalScore{};
   // The sound switches: MusicOn the background sound, SoundOn the card

@@ -32,18 +32,22 @@ void TellBank(Client& client) {
 }  // namespace
 
 Score& ScoreBoard(Client& client) {
-  const bool first = client.AppForms.Find<Score>() == nullptr;
   Score& board = client.Get<Score>();
-  if (first) CentreOnTable(client, board);
+  if (!client.Table.ScoreBoardPlaced) {
+    CentreOnTable(client, board);
+    client.Table.ScoreBoardPlaced = true;
+  }
   board.MouseDown = [&board](int button, int, double, double) { DragWithLeftButton(board, button); };
   board.Image1.Click = [&board](int) { board.Hide(); };
   return board;
 }
 
 Hero& HeroBoard(Client& client) {
-  const bool first = client.AppForms.Find<Hero>() == nullptr;
   Hero& hero = client.Get<Hero>();
-  if (first) CentreOnTable(client, hero);
+  if (!client.Table.HeroBoardPlaced) {
+    CentreOnTable(client, hero);
+    client.Table.HeroBoardPlaced = true;
+  }
   hero.MouseDown = [&hero](int button, int, double, double) { DragWithLeftButton(hero, button); };
   hero.Image1.Click = [&hero](int) { hero.Hide(); };
   hero.Grade.DblClick = [&client, &hero](int index) { Hero_LineDblClick(client, hero.Grade[index]); };

@@ -164,6 +164,17 @@ TEST_F(ResultBoardTest, FiveRowsDrawNothingAndTheSixthDrawsTheWholeBoard) {
   EXPECT_FALSE(client->Table.ToolbarState[kReadyButton]);
 }
 
+TEST_F(ResultBoardTest, TheBoardsOpenCentredOnTheTable) {
+  Form().Left = 3000;
+  Form().Top = 1500;
+  PlayHand(AllSeats({}));  // the seating made both boards already
+  HeroBoard(*client);
+  for (kelmar::Form* board : {static_cast<kelmar::Form*>(&Board()), static_cast<kelmar::Form*>(&List())}) {
+    EXPECT_DOUBLE_EQ(board->Left, 3000 + (Form().Width - board->Width) / 2);
+    EXPECT_DOUBLE_EQ(board->Top, 1500 + (Form().Height - board->Height) / 2);
+  }
+}
+
 TEST_F(ResultBoardTest, ASpectatorGetsTheBoardAndBothLinesButNoCountdown) {
   client->Connection.SpectatorMode = true;
   PlayHand(AllSeats({}));
