@@ -1,5 +1,3 @@
-#include "table/table.h"
-
 #include <cmath>
 #include <optional>
 #include <string>
@@ -11,6 +9,7 @@
 #include "shared/numeric.h"
 #include "state/client.h"
 #include "table/faces.h"
+#include "table/table.h"
 #include "transport/ini_file.h"
 #include "view/score_forms.h"
 
@@ -101,7 +100,8 @@ bool SaveHandHistory(Client& client, std::int16_t n) {
     keys.emplace_back(CountKey(j), std::to_string(list.ListCount()));
     for (int k = 0; k < list.ListCount(); ++k) keys.emplace_back(LineKey(j, k), list.List(k));
   }
-  for (int k = 0; k < kScoreHandLists; ++k) keys.emplace_back(ColourKey(k), std::to_string(board.State[k].ForeColor));
+  for (int k = 0; k < kScoreHandLists; ++k)
+    keys.emplace_back(ColourKey(k), std::to_string(board.State[k].ForeColor));
 
   classIniFile file;
   file.INIFileName(classIniFile::JoinPath(folder, kHandHistoryFileName));
@@ -133,7 +133,8 @@ void LoadHandHistory(Client& client, std::int16_t n) {
   }
   for (int k = 0; k < kScoreHandLists; ++k) {
     const std::optional<long> colour = WholeNumber(file.GetIniKey(section, ColourKey(k)));
-    if (colour && *colour >= 0 && *colour <= 0xFFFFFF) board.State[k].ForeColor = static_cast<Colour>(*colour);
+    if (colour && *colour >= 0 && *colour <= 0xFFFFFF)
+      board.State[k].ForeColor = static_cast<Colour>(*colour);
   }
 }
 

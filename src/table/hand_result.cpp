@@ -1,5 +1,3 @@
-#include "table/table.h"
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -17,6 +15,7 @@
 #include "social/social.h"
 #include "state/client.h"
 #include "table/faces.h"
+#include "table/table.h"
 #include "transport/message_text.h"
 #include "view/main_form.h"
 #include "view/score_forms.h"
@@ -42,7 +41,8 @@ struct CardSpot {
   double X;
   double Y;
 };
-constexpr std::array<CardSpot, kSeatCount> kCardSpots{{{0, 0}, {100, 370}, {100, 160}, {475, 130}, {712, 160}, {712, 360}}};
+constexpr std::array<CardSpot, kSeatCount> kCardSpots{
+    {{0, 0}, {100, 370}, {100, 160}, {475, 130}, {712, 160}, {712, 360}}};
 
 int RelativeSeatOf(const Client& client, const NetMessage& row) {
   const int seat = SeatFromBit(row.SeatBit() & kSeatBits);
@@ -145,7 +145,8 @@ bool ShowPluginLines(Client& client, int rel, ListBox& upper) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t bar = lines.find('|', start);
-    const std::string_view item = std::string_view(lines).substr(start, bar == std::string::npos ? bar : bar - start);
+    const std::string_view item =
+        std::string_view(lines).substr(start, bar == std::string::npos ? bar : bar - start);
     const std::size_t tail = LastCharsStart(item, kColourTailChars);
     const bool hasTail = CharCount(item) >= static_cast<std::size_t>(kColourTailChars);
     if (const std::optional<Colour> colour = ColourOf(item.substr(tail))) upper.ForeColor = *colour;
@@ -164,7 +165,9 @@ void EmptyPluginData(Client& client, int rel) {
   for (auto& items : s.ScoreInfoItems) items.fill("");
 }
 
-double& TotalScore(Client& client, int rel) { return client.Table.SeatTotalScore[static_cast<std::size_t>(rel)]; }
+double& TotalScore(Client& client, int rel) {
+  return client.Table.SeatTotalScore[static_cast<std::size_t>(rel)];
+}
 
 void ShowTotal(Client& client, int rel) {
   client.Get<Hero>().sunScore[rel].Caption = AmountText(TotalScore(client, rel));
@@ -259,7 +262,8 @@ void GoOnForSeat(Client& client, int rel, const msg::HandResultRow& row, double&
 }
 
 void SeatPass(Client& client, int rel) {
-  const msg::HandResultRow row = msg::HandResultRow::Parse(client.Table.ResultRows[static_cast<std::size_t>(rel)]);
+  const msg::HandResultRow row =
+      msg::HandResultRow::Parse(client.Table.ResultRows[static_cast<std::size_t>(rel)]);
   MainForm& form = client.Main();
   Score& board = client.Get<Score>();
   ListBox& upper = board.State[rel];
@@ -305,7 +309,8 @@ void SeatPass(Client& client, int rel) {
     player.Losses = player.Losses < INT32_MAX ? player.Losses + 1 : player.Losses;
     player.Coins -= finalAmount;
   }
-  if ((row.FinalSign == msg::HandResultRow::kPositive || row.FinalSign == 0) && player.Coins < 0) player.Coins = 0;
+  if ((row.FinalSign == msg::HandResultRow::kPositive || row.FinalSign == 0) && player.Coins < 0)
+    player.Coins = 0;
 
   if (row.LevelNumber >= 1 && row.LevelNumber <= kLevelCount) {
     form.Level[rel].Caption = LevelTitles(row.LevelNumber - 1);
@@ -359,7 +364,8 @@ void DrawBoard(Client& client, const NetMessage& sixthRow) {
     board.State[n].AddItem("玩家获第 " + std::to_string(row.Place) + " 名");
   }
   std::array<int, kSeatCount> gradeLinesBefore{};
-  for (int n = 0; n < kSeatCount; ++n) gradeLinesBefore[static_cast<std::size_t>(n)] = hero.Grade[n].ListCount();
+  for (int n = 0; n < kSeatCount; ++n)
+    gradeLinesBefore[static_cast<std::size_t>(n)] = hero.Grade[n].ListCount();
   const int handLinesBefore = hero.Num.ListCount();
   for (int n = 0; n < kSeatCount; ++n) SeatPass(client, n);
   for (SeatRecord& seat : client.Play.custom) {
@@ -417,7 +423,8 @@ void DrawBoard(Client& client, const NetMessage& sixthRow) {
 }  // namespace
 
 std::string LevelTitles(int entry) {
-  static constexpr std::array<const char*, 10> kDigits{"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  static constexpr std::array<const char*, 10> kDigits{"",   "一", "二", "三", "四",
+                                                       "五", "六", "七", "八", "九"};
   if (entry < 0 || entry >= kLevelCount) return "";
   const int level = entry + 1;
   const int tens = level / 10;

@@ -1,10 +1,9 @@
-#include "table/table.h"
-
 #include <string>
 
 #include "platform/forms/constants.h"
 #include "shared/numeric.h"
 #include "state/client.h"
+#include "table/table.h"
 #include "view/main_form.h"
 #include "view/score_forms.h"
 

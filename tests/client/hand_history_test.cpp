@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "connection/connection.h"
 #include "dispatch_fixture.h"
 #include "shared/text.h"
 #include "support/result_rows.h"
-#include "connection/connection.h"
 #include "table/table.h"
 #include "transport/ini_file.h"
-#include "view/table_buttons.h"
 #include "view/score_forms.h"
+#include "view/table_buttons.h"
 
 namespace kelmar {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dispatch_fixture.h"
 #include "connection/connection.h"
+#include "dispatch_fixture.h"
 #include "platform/forms/raise.h"
 #include "support/result_rows.h"
 #include "table/table.h"
@@ -69,37 +69,107 @@ const std::string kStake = "房间底金：100金币";
 const std::string kPlace = "玩家获第 1 名";
 
 const BoardCase kBoardCases[] = {
-    {"WonInsideARound", {.Hand = 1, .FinalSign = 1, .Final = 100}, 40000,
-     {kStake, kPlace, "  本盘赢"}, {"胜：1盘", "平：0盘", "输：0盘"}, {"     赢"}, 40100, 1, 0, "", "40100金币"},
-    {"LostInsideARound", {.Hand = 2, .FinalSign = 0, .Final = 100}, 40000,
-     {kStake, kPlace, "  本盘输"}, {"胜：0盘", "平：0盘", "输：1盘"}, {"     输"}, 39900, 0, 1, "", "39900金币"},
-    {"CoinsNeverGoBelowZero", {.Hand = 2, .FinalSign = 0, .Final = 80, .CoinKind = 2}, 50,
-     {kStake, kPlace, "  本盘输"}, {"胜：0盘", "平：0盘", "输：1盘"}, {"     输"}, 0, 0, 1, "", "0金条"},
-    {"ADrawMovesNoCoins", {.Hand = 0, .FinalSign = 0, .Final = 0}, 40000,
-     {kStake, kPlace, "  本盘平"}, {"胜：0盘", "平：1盘", "输：0盘"}, {"     平"}, 40000, 0, 0, "", "40000金币"},
-    {"AnOutcomeOfNoKindAddsNoLine", {.Hand = 7, .FinalSign = 0, .Final = 0}, 40000,
-     {kStake, kPlace}, {"胜：0盘", "平：0盘", "输：0盘"}, {}, 40000, 0, 0, "", "40000金币"},
+    {"WonInsideARound",
+     {.Hand = 1, .FinalSign = 1, .Final = 100},
+     40000,
+     {kStake, kPlace, "  本盘赢"},
+     {"胜：1盘", "平：0盘", "输：0盘"},
+     {"     赢"},
+     40100,
+     1,
+     0,
+     "",
+     "40100金币"},
+    {"LostInsideARound",
+     {.Hand = 2, .FinalSign = 0, .Final = 100},
+     40000,
+     {kStake, kPlace, "  本盘输"},
+     {"胜：0盘", "平：0盘", "输：1盘"},
+     {"     输"},
+     39900,
+     0,
+     1,
+     "",
+     "39900金币"},
+    {"CoinsNeverGoBelowZero",
+     {.Hand = 2, .FinalSign = 0, .Final = 80, .CoinKind = 2},
+     50,
+     {kStake, kPlace, "  本盘输"},
+     {"胜：0盘", "平：0盘", "输：1盘"},
+     {"     输"},
+     0,
+     0,
+     1,
+     "",
+     "0金条"},
+    {"ADrawMovesNoCoins",
+     {.Hand = 0, .FinalSign = 0, .Final = 0},
+     40000,
+     {kStake, kPlace, "  本盘平"},
+     {"胜：0盘", "平：1盘", "输：0盘"},
+     {"     平"},
+     40000,
+     0,
+     0,
+     "",
+     "40000金币"},
+    {"AnOutcomeOfNoKindAddsNoLine",
+     {.Hand = 7, .FinalSign = 0, .Final = 0},
+     40000,
+     {kStake, kPlace},
+     {"胜：0盘", "平：0盘", "输：0盘"},
+     {},
+     40000,
+     0,
+     0,
+     "",
+     "40000金币"},
     {"RoundWon",
      {.Hand = 1, .Round = 1, .FinalSign = 1, .Final = 300, .TotalSign = 1, .Total = 500, .Text = "本局获胜"},
      40000,
-     {kStake, kPlace, "  本盘赢", "总分：500金币", "-----------", "", "本局获胜", "", "总分：300金币", "  本局赢"},
-     {"胜：1盘", "平：0盘", "输：0盘", "本局最终分：300金币"}, {"     赢", "     300"}, 40300, 1, 0, "300",
+     {kStake, kPlace, "  本盘赢", "总分：500金币", "-----------", "", "本局获胜", "", "总分：300金币",
+      "  本局赢"},
+     {"胜：1盘", "平：0盘", "输：0盘", "本局最终分：300金币"},
+     {"     赢", "     300"},
+     40300,
+     1,
+     0,
+     "300",
      "40300金币"},
     {"RoundLost",
      {.Hand = 2, .Round = 2, .FinalSign = 0, .Final = 300, .TotalSign = 0, .Total = 500, .Text = "本局落败"},
      40000,
      {kStake, kPlace, "  本盘输", "总分：- 500金币", "-----------", "", "本局落败", "", "总分：- 300金币",
       "  本局输"},
-     {"胜：0盘", "平：0盘", "输：1盘", "总分：- 300金币"}, {"     输", "     -300"}, 39700, 0, 1, "-300",
+     {"胜：0盘", "平：0盘", "输：1盘", "总分：- 300金币"},
+     {"     输", "     -300"},
+     39700,
+     0,
+     1,
+     "-300",
      "39700金币"},
     {"RoundOverOfNoKindWithATotalOfNothing",
-     {.Hand = 0, .Round = 3, .FinalSign = 0, .Final = 0, .TotalSign = 0, .Total = 0}, 40000,
+     {.Hand = 0, .Round = 3, .FinalSign = 0, .Final = 0, .TotalSign = 0, .Total = 0},
+     40000,
      {kStake, kPlace, "  本盘平", "总分： 0金币", "-----------", "", "", "", "总分：- 0金币"},
-     {"胜：0盘", "平：1盘", "输：0盘", "总分：- 0金币"}, {"     平", "     -0"}, 40000, 0, 0, "0", "40000金币"},
+     {"胜：0盘", "平：1盘", "输：0盘", "总分：- 0金币"},
+     {"     平", "     -0"},
+     40000,
+     0,
+     0,
+     "0",
+     "40000金币"},
     {"SignTwoAtARoundsEndTakesTheMinusFormsAndMovesNoCoins",
-     {.Hand = 2, .Round = 2, .FinalSign = 2, .Final = 300, .TotalSign = 2, .Total = 300}, 40000,
-     {kStake, kPlace, "  本盘输", "总分：- 300金币", "-----------", "", "", "", "总分：- 300金币", "  本局输"},
-     {"胜：0盘", "平：0盘", "输：1盘", "总分：- 300金币"}, {"     输", "     -300"}, 40000, 0, 0, "-300",
+     {.Hand = 2, .Round = 2, .FinalSign = 2, .Final = 300, .TotalSign = 2, .Total = 300},
+     40000,
+     {kStake, kPlace, "  本盘输", "总分：- 300金币", "-----------", "", "", "", "总分：- 300金币",
+      "  本局输"},
+     {"胜：0盘", "平：0盘", "输：1盘", "总分：- 300金币"},
+     {"     输", "     -300"},
+     40000,
+     0,
+     0,
+     "-300",
      "40000金币"},
 };
 
@@ -138,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ResultBoardCases, ::testing::ValuesIn(kBoardC
 
 TEST(LevelTitlesTest, NameEachLevelInChineseNumerals) {
   const std::vector<std::pair<int, std::string>> cases{
-      {0, "第一级"},     {8, "第九级"},     {9, "第十级"},      {10, "第十一级"}, {18, "第十九级"},
+      {0, "第一级"},    {8, "第九级"},      {9, "第十级"},      {10, "第十一级"}, {18, "第十九级"},
       {19, "第二十级"}, {20, "第二十一级"}, {38, "第三十九级"}, {39, "第四十级"}, {-1, ""},
       {40, ""}};
   for (const auto& [entry, title] : cases) EXPECT_EQ(LevelTitles(entry), title) << entry;
@@ -351,10 +421,10 @@ TEST_F(ResultBoardTest, LeavingTheTableForgetsTheRowsTaken) {
 TEST_F(ResultBoardTest, MalformedRowsNeverEndTheClient) {
   HandOutcomes outcomes = AllSeats({.CardsLeft = 2});
   auto rows = SixResultRows(outcomes, 0x80000000u);  // a stake with its top bit set
-  rows[1].SetU8(23, 0x80);   // a card's flag byte
-  rows[2].SetU8(20, 200);    // a value no card has
-  rows[3].SetU8(75, 99);     // no such level
-  rows[4].SetU8(16, 0xFF);   // far more cards than a hand
+  rows[1].SetU8(23, 0x80);                           // a card's flag byte
+  rows[2].SetU8(20, 200);                            // a value no card has
+  rows[3].SetU8(75, 99);                             // no such level
+  rows[4].SetU8(16, 0xFF);                           // far more cards than a hand
   client->Social.ScoreInfoLines[5] = "|abcdefghij|短|&Hzzzzzz";
   client->Social.ScoreInfoAmounts[5] = 0;
   for (const NetMessage& row : rows) ASSERT_TRUE(DispatchSurvives(row));
@@ -364,7 +434,8 @@ TEST_F(ResultBoardTest, MalformedRowsNeverEndTheClient) {
   EXPECT_TRUE(Form().cardImage2[1].Visible);
   EXPECT_EQ(client->Play.custom[4].CardsHeld, 9);
   const Lines& upper = Board().State[5].Items();
-  for (const char* line : {"", "ab", "短", ""}) EXPECT_NE(std::find(upper.begin(), upper.end(), line), upper.end());
+  for (const char* line : {"", "ab", "短", ""})
+    EXPECT_NE(std::find(upper.begin(), upper.end(), line), upper.end());
 }
 
 // The hand list from the second round on: a double click shows the hand of
@@ -386,8 +457,9 @@ TEST_F(ResultBoardTest, ADoubleClickOnTheHandListShowsTheHandOfThatLine) {
     int Line;
     const char* Place;
   };
-  for (const Click& click : {Click{&hero.Num, 3, "玩家获第 3 名"}, Click{&hero.Grade[2], 4, "玩家获第 4 名"},
-                             Click{&hero.Grade[0], 1, "玩家获第 1 名"}, Click{&hero.Num, 2, "玩家获第 2 名"}}) {
+  for (const Click& click :
+       {Click{&hero.Num, 3, "玩家获第 3 名"}, Click{&hero.Grade[2], 4, "玩家获第 4 名"},
+        Click{&hero.Grade[0], 1, "玩家获第 1 名"}, Click{&hero.Num, 2, "玩家获第 2 名"}}) {
     click.List->ListIndex = click.Line;
     RaiseDblClick(*click.List);
     EXPECT_EQ(Board().State[0].List(1), click.Place) << click.Line;

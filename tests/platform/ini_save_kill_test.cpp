@@ -23,7 +23,8 @@ std::string ReadBytes(const std::filesystem::path& path) {
 // A section the size of a long round's boards, so that a write takes a while.
 ProfileKeys ManyKeys(const std::string& tag) {
   ProfileKeys keys;
-  for (int k = 0; k < 4000; ++k) keys.emplace_back("count( " + std::to_string(k) + " )", tag + "第一盘的一行");
+  for (int k = 0; k < 4000; ++k)
+    keys.emplace_back("count( " + std::to_string(k) + " )", tag + "第一盘的一行");
   return keys;
 }
 

@@ -56,7 +56,8 @@ inline NetMessage ResultRowOf(int seat, const SeatOutcome& o, std::uint32_t base
 inline std::array<NetMessage, kSeatCount> SixResultRows(const HandOutcomes& outcomes,
                                                         std::uint32_t baseStake = 100) {
   std::array<NetMessage, kSeatCount> rows;
-  for (int s = 0; s < kSeatCount; ++s) rows[static_cast<std::size_t>(s)] = ResultRowOf(s, outcomes[s], baseStake);
+  for (int s = 0; s < kSeatCount; ++s)
+    rows[static_cast<std::size_t>(s)] = ResultRowOf(s, outcomes[s], baseStake);
   return rows;
 }
 
