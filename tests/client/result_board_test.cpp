@@ -232,6 +232,8 @@ TEST_F(ResultBoardTest, FiveRowsDrawNothingAndTheSixthDrawsTheWholeBoard) {
   EXPECT_TRUE(Form().Number.Visible);
   EXPECT_FALSE(client->Connection.HandOver);
   EXPECT_FALSE(client->Table.ToolbarState[kReadyButton]);
+  EXPECT_EQ(client->Table.SoundFileLoaded, folder.string() + "/../common/pk/sys150.wav");
+  EXPECT_FALSE(client->Table.SoundFileLooped);
 }
 
 TEST_F(ResultBoardTest, TheBoardsOpenCentredOnTheTable) {
