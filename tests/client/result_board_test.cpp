@@ -313,9 +313,12 @@ TEST_F(ResultBoardTest, InAWealthRoomARoundsEndShowsTheSubtotalAndTheCap) {
   client->Connection.WealthMultiple = 2;
   client->Table.HandWealthText = "2倍";
   client->Connection.Players[1].Coins = 5000;
-  auto rows = SixResultRows(AllSeats({.Round = 1, .Final = 300, .Total = 300}));
-  rows[1].SetU8(87, 1);  // the coin cap was reached
-  for (const NetMessage& row : rows) Dispatch(row);
+  const SeatOutcome outcome{.Round = 1, .Final = 300, .Total = 300};
+  for (int s = 0; s < kSeatCount; ++s) {
+    msg::HandResultRow row = test::ResultRowFields(s, outcome);
+    row.CoinCap = s == 1 ? 1 : 0;  // seat 1 reached the coin cap
+    Dispatch(row.Build());
+  }
   EXPECT_EQ(Board().State[1].Items(),
             (Lines{kStake, "初始金币：5000", kPlace, "  本盘赢", "小计:300金币", "财富加倍 ×2倍", "金币封顶",
                    "总分：300金币", "-----------", "", "", "", "总分：300金币", "  本局赢"}));
@@ -421,15 +424,17 @@ TEST_F(ResultBoardTest, LeavingTheTableForgetsTheRowsTaken) {
 }
 
 TEST_F(ResultBoardTest, MalformedRowsNeverEndTheClient) {
-  HandOutcomes outcomes = AllSeats({.CardsLeft = 2});
-  auto rows = SixResultRows(outcomes, 0x80000000u);  // a stake with its top bit set
-  rows[1].SetU8(23, 0x80);                           // a card's flag byte
-  rows[2].SetU8(20, 200);                            // a value no card has
-  rows[3].SetU8(75, 99);                             // no such level
-  rows[4].SetU8(16, 0xFF);                           // far more cards than a hand
+  std::array<msg::HandResultRow, kSeatCount> rows;
+  for (int s = 0; s < kSeatCount; ++s) {
+    rows[s] = test::ResultRowFields(s, {.CardsLeft = 2}, 0x80000000u);  // a stake with its top bit set
+  }
+  rows[1].LeftCards[0].FlagByte = 0x80;
+  rows[2].LeftCards[0].Value = 200;  // no card has it
+  rows[3].LevelNumber = 99;          // no such level
+  rows[4].CardsLeft = 0xFF;          // far more cards than a hand
   client->Social.ScoreInfoLines[5] = "|abcdefghij|短|&Hzzzzzz";
   client->Social.ScoreInfoAmounts[5] = 0;
-  for (const NetMessage& row : rows) ASSERT_TRUE(DispatchSurvives(row));
+  for (const msg::HandResultRow& row : rows) ASSERT_TRUE(DispatchSurvives(row.Build()));
   EXPECT_EQ(List().Num.ListCount(), 1);
   EXPECT_EQ(Board().State[0].List(0), "房间底金：2147483648金币");
   EXPECT_FALSE(Form().cardImage2[0].Visible) << "a card with no picture is left out";

@@ -28,9 +28,9 @@ struct SeatOutcome {
 
 using HandOutcomes = std::array<SeatOutcome, kSeatCount>;
 
-// The row of seat s. Its remaining cards are the threes, fours, ... of
-// diamonds, as many as it holds.
-inline NetMessage ResultRowOf(int seat, const SeatOutcome& o, std::uint32_t baseStake = 100) {
+// The row of seat s, as fields to change further. Its remaining cards are
+// the threes, fours, ... of diamonds, as many as it holds.
+inline msg::HandResultRow ResultRowFields(int seat, const SeatOutcome& o, std::uint32_t baseStake = 100) {
   msg::HandResultRow row;
   row.SeatBit = static_cast<std::uint8_t>(1 << seat);
   row.BaseStake = baseStake;
@@ -49,7 +49,11 @@ inline NetMessage ResultRowOf(int seat, const SeatOutcome& o, std::uint32_t base
   row.RoundOutcome = o.Round;
   row.Subtotal = o.Final;
   row.ResultText = o.Text;
-  return row.Build();
+  return row;
+}
+
+inline NetMessage ResultRowOf(int seat, const SeatOutcome& o, std::uint32_t baseStake = 100) {
+  return ResultRowFields(seat, o, baseStake).Build();
 }
 
 // All six, in seat order.
