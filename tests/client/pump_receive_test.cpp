@@ -94,7 +94,10 @@ TEST_F(PumpReceiveTest, ReceiveKeepsTheTokenOfEveryMessageButTheReconnectReply) 
 // sixth (shown at once without the props plug-in) ends it.
 std::vector<NetMessage> ResultRows(std::uint16_t firstToken) {
   std::vector<NetMessage> rows;
-  for (std::uint16_t i = 0; i < 6; ++i) rows.push_back(ServerMsg(kHandResultRow, firstToken + i));
+  for (std::uint16_t i = 0; i < 6; ++i) {
+    rows.push_back(ServerMsg(kHandResultRow, firstToken + i));
+    rows.back().SetSeatBit(static_cast<std::uint8_t>(1 << i));
+  }
   return rows;
 }
 
