@@ -75,7 +75,10 @@ TEST_F(PumpTickTest, AHeldResultRowIsStillShownAfterTheTableClosedUnderIt) {
   s.PropPolling = true;
   TableState& table = client->Table;
   table.PropShowPhase = PropShow::RowHeld;
-  table.ResultRowCount = 5;  // the sixth row is the held one
+  table.ResultRowCount = 5;  // the other five seats' rows are in; the own one is held
+  table.ResultSeatsTaken = 0x3E;
+  table.HeldResultRow.SetCode(kHandResultRow);
+  table.HeldResultRow.SetSeatBit(kOwnSeatBit);
   table.ScoreStepPending = true;
   table.PropScoreReceived = true;  // the plug-in has no score ready yet: the step waits
   socket.ServerSends(Wire({OwnOutOfCoins()}));
