@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QPalette>
+#include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
 #include <string>

@@ -66,9 +66,11 @@ bool WriteAll(int fd, const std::string& bytes) {
 }  // namespace
 
 std::string RegistryFilePath(const Environment& environment) {
-  if (std::optional<std::string> file = environment.Get(kRegistryFileVariable); file && !file->empty()) return *file;
+  if (std::optional<std::string> file = environment.Get(kRegistryFileVariable); file && !file->empty())
+    return *file;
   std::optional<std::string> config = environment.Get("XDG_CONFIG_HOME");
-  const std::string folder = config && config->starts_with('/') ? *config : HomeFolder(environment) + "/.config";
+  const std::string folder =
+      config && config->starts_with('/') ? *config : HomeFolder(environment) + "/.config";
   return folder + "/" + kRegistryFileName;
 }
 
@@ -145,6 +147,8 @@ long FileRegistry::RegSetValueExA(HKey key, std::string_view valueName, std::uin
   return Save(store);
 }
 
-long FileRegistry::RegCloseKey(HKey key) { return open_.erase(key) == 1 ? kErrorSuccess : kErrorInvalidHandle; }
+long FileRegistry::RegCloseKey(HKey key) {
+  return open_.erase(key) == 1 ? kErrorSuccess : kErrorInvalidHandle;
+}
 
 }  // namespace kelmar

@@ -18,7 +18,8 @@ std::string ProgramFolder() {
   for (;;) {
     const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
     if (n < 0) return ".";
-    if (static_cast<std::size_t>(n) < buffer.size()) return FolderOfProgram(std::string_view(buffer.data(), n));
+    if (static_cast<std::size_t>(n) < buffer.size())
+      return FolderOfProgram(std::string_view(buffer.data(), n));
     buffer.resize(buffer.size() * 2);
   }
 }

@@ -24,7 +24,9 @@ constexpr std::array<RootName, 4> kRoots{{
 
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
-unsigned char FoldAscii(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
+unsigned char FoldAscii(unsigned char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -159,7 +161,8 @@ std::optional<RegistryPath> ParseKeyLine(std::string_view line) {
 std::optional<RegistryValue> ParseValueLine(std::string_view line) {
   if (line.size() < 2 || line.front() != '"') return std::nullopt;
   const std::size_t close = line.find('"', 1);
-  if (close == std::string_view::npos || close + 1 >= line.size() || line[close + 1] != '=') return std::nullopt;
+  if (close == std::string_view::npos || close + 1 >= line.size() || line[close + 1] != '=')
+    return std::nullopt;
   const std::string_view rest = line.substr(close + 2);
   const std::size_t colon = rest.find(':');
   if (colon == std::string_view::npos) return std::nullopt;
@@ -173,7 +176,8 @@ std::optional<RegistryValue> ParseValueLine(std::string_view line) {
 }  // namespace
 
 std::optional<RegistryPath> MakeRegistryPath(HKey root, std::string_view subKey) {
-  const auto found = std::find_if(kRoots.begin(), kRoots.end(), [&](const RootName& r) { return r.Root == root; });
+  const auto found =
+      std::find_if(kRoots.begin(), kRoots.end(), [&](const RootName& r) { return r.Root == root; });
   if (found == kRoots.end()) return std::nullopt;
   RegistryPath path{std::string(found->Name)};
   if (subKey.empty()) return path;
@@ -249,7 +253,8 @@ bool RegistryStore::CreateKey(const RegistryPath& path) {
     auto at = keys_.end();
     if (length > 1) {
       const RegistryPath parent(prefix.begin(), prefix.end() - 1);
-      at = std::find_if(keys_.begin(), keys_.end(), [&](const RegistryKeyEntry& k) { return SamePath(k.Path, parent); });
+      at = std::find_if(keys_.begin(), keys_.end(),
+                        [&](const RegistryKeyEntry& k) { return SamePath(k.Path, parent); });
       while (at != keys_.end() && IsPrefix(parent, at->Path)) ++at;
     }
     keys_.insert(at, RegistryKeyEntry{std::move(prefix), {}});
@@ -274,8 +279,8 @@ bool RegistryStore::SetValue(const RegistryPath& path, std::string_view name, st
 }
 
 const RegistryKeyEntry* RegistryStore::FindKey(const RegistryPath& path) const {
-  const auto found =
-      std::find_if(keys_.begin(), keys_.end(), [&](const RegistryKeyEntry& k) { return SamePath(k.Path, path); });
+  const auto found = std::find_if(keys_.begin(), keys_.end(),
+                                  [&](const RegistryKeyEntry& k) { return SamePath(k.Path, path); });
   return found == keys_.end() ? nullptr : &*found;
 }
 

@@ -51,7 +51,8 @@ TEST_F(FileRegistryTest, MakesItsFileAndFoldersOnTheFirstKeyAndWritesItWhole) {
 
   const std::optional<RegistryStore> store = RegistryStore::Parse(ReadAll(file));
   ASSERT_TRUE(store.has_value());
-  const RegistryValue* value = store->FindValue({"HKEY_LOCAL_MACHINE", "SOFTWARE", "Oberquill", "kelmar"}, "exec");
+  const RegistryValue* value =
+      store->FindValue({"HKEY_LOCAL_MACHINE", "SOFTWARE", "Oberquill", "kelmar"}, "exec");
   ASSERT_NE(value, nullptr);
   EXPECT_EQ(value->Data.size(), 11u);
   // Nothing but the file itself is left in its folder.

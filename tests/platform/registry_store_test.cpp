@@ -12,9 +12,14 @@ std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), t
 
 TEST(RegistryStore, SplitsKeysAtBackslashesThatAreCharactersOfTheirOwn) {
   // 0x81 0x5C is one double-byte character whose second byte is a backslash.
-  const std::optional<RegistryPath> path = MakeRegistryPath(kHKeyLocalMachine, "SOFTWARE\\a\x81\x5C" "b\\c\\");
+  const std::optional<RegistryPath> path = MakeRegistryPath(kHKeyLocalMachine,
+                                                            "SOFTWARE\\a\x81\x5C"
+                                                            "b\\c\\");
   ASSERT_TRUE(path.has_value());
-  EXPECT_EQ(*path, (RegistryPath{"HKEY_LOCAL_MACHINE", "SOFTWARE", "a\x81\x5C" "b", "c"}));
+  EXPECT_EQ(*path, (RegistryPath{"HKEY_LOCAL_MACHINE", "SOFTWARE",
+                                 "a\x81\x5C"
+                                 "b",
+                                 "c"}));
 
   EXPECT_FALSE(MakeRegistryPath(kHKeyLocalMachine, "\\SOFTWARE").has_value());
   EXPECT_FALSE(MakeRegistryPath(kHKeyLocalMachine, "SOFTWARE\\\\x").has_value());
@@ -23,13 +28,27 @@ TEST(RegistryStore, SplitsKeysAtBackslashesThatAreCharactersOfTheirOwn) {
 
 TEST(RegistryStore, FindsNamesWithoutRegardToAsciiCaseOnly) {
   RegistryStore store;
-  EXPECT_TRUE(store.CreateKey({"HKEY_LOCAL_MACHINE", "Software", "\x81" "a"}));
-  EXPECT_FALSE(store.CreateKey({"HKEY_LOCAL_MACHINE", "SOFTWARE", "\x81" "a"}));
+  EXPECT_TRUE(store.CreateKey({"HKEY_LOCAL_MACHINE", "Software",
+                               "\x81"
+                               "a"}));
+  EXPECT_FALSE(store.CreateKey({"HKEY_LOCAL_MACHINE", "SOFTWARE",
+                                "\x81"
+                                "a"}));
   // The second byte of a double-byte character is not a letter.
-  EXPECT_TRUE(store.CreateKey({"HKEY_LOCAL_MACHINE", "SOFTWARE", "\x81" "A"}));
-  ASSERT_TRUE(store.SetValue({"HKEY_LOCAL_MACHINE", "software", "\x81" "a"}, "Exec", kRegSz, Bytes("x")));
-  ASSERT_TRUE(store.SetValue({"HKEY_LOCAL_MACHINE", "SOFTWARE", "\x81" "a"}, "EXEC", kRegSz, Bytes("y")));
-  const RegistryKeyEntry* key = store.FindKey({"HKEY_LOCAL_MACHINE", "SOFTWARE", "\x81" "a"});
+  EXPECT_TRUE(store.CreateKey({"HKEY_LOCAL_MACHINE", "SOFTWARE",
+                               "\x81"
+                               "A"}));
+  ASSERT_TRUE(store.SetValue({"HKEY_LOCAL_MACHINE", "software",
+                              "\x81"
+                              "a"},
+                             "Exec", kRegSz, Bytes("x")));
+  ASSERT_TRUE(store.SetValue({"HKEY_LOCAL_MACHINE", "SOFTWARE",
+                              "\x81"
+                              "a"},
+                             "EXEC", kRegSz, Bytes("y")));
+  const RegistryKeyEntry* key = store.FindKey({"HKEY_LOCAL_MACHINE", "SOFTWARE",
+                                               "\x81"
+                                               "a"});
   ASSERT_NE(key, nullptr);
   ASSERT_EQ(key->Values.size(), 1u);
   EXPECT_EQ(key->Values[0].Data, Bytes("y"));

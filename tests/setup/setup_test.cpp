@@ -102,8 +102,8 @@ class SetupTest : public ::testing::Test {
 
 struct FolderCase {
   const char* Name;
-  std::string Folder;     // UTF-8, as the program knows its folder
-  std::string Stored;     // the bytes of "pathname", with the NUL
+  std::string Folder;  // UTF-8, as the program knows its folder
+  std::string Stored;  // the bytes of "pathname", with the NUL
 };
 
 std::vector<FolderCase> FolderCases() {
@@ -215,7 +215,7 @@ TEST_F(SetupTest, AFolderThatGbkCannotHoldIsNotWrittenAndTheWindowStays) {
 // A registry in memory that refuses one chosen call.
 class RefusingRegistry final : public Registry {
  public:
-  enum Call { kCreate, kSetFirst, kSetSecond, kClose, kNone };
+  enum Call { kCreate, kSetFirst, kSetSecond, kClose };
   explicit RefusingRegistry(Call refused) : refused_(refused) {}
 
   long RegCreateKeyA(HKey root, std::string_view subKey, HKey& key) override {
@@ -253,11 +253,12 @@ class RefusingRegistry final : public Registry {
 };
 
 const char* CallName(RefusingRegistry::Call call) {
-  static constexpr const char* kNames[] = {"Create", "SetPathname", "SetExec", "Close", "None"};
+  static constexpr const char* kNames[] = {"Create", "SetPathname", "SetExec", "Close"};
   return kNames[call];
 }
 
-class SetupRefusedCallTest : public SetupTest, public ::testing::WithParamInterface<RefusingRegistry::Call> {};
+class SetupRefusedCallTest : public SetupTest,
+                             public ::testing::WithParamInterface<RefusingRegistry::Call> {};
 
 TEST_P(SetupRefusedCallTest, AnyFailureReportedByTheRegistryCountsAsAnError) {
   RefusingRegistry registry(GetParam());
