@@ -15,6 +15,8 @@ namespace kelmar {
 namespace {
 
 constexpr const char* kRegistryFileName = "kelmar/registry";
+// Far more than any registry of ours holds; a larger file is not one.
+constexpr off_t kLargestFile = 16 << 20;
 
 long ErrorOf(int error) {
   switch (error) {
@@ -77,11 +79,17 @@ std::string RegistryFilePath(const Environment& environment) {
 FileRegistry::FileRegistry(std::string path) : path_(std::move(path)) {}
 
 long FileRegistry::Load(RegistryStore& store) const {
-  const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a pipe in the file's place must not hang the program.
+  const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno != ENOENT) return ErrorOf(errno);
     store = RegistryStore();
     return kErrorSuccess;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargestFile) {
+    close(fd);
+    return kErrorBadDb;
   }
   std::string text;
   char buffer[4096];
@@ -90,10 +98,12 @@ long FileRegistry::Load(RegistryStore& store) const {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) break;
     text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > static_cast<std::size_t>(kLargestFile)) break;  // grew while read
   }
   const int error = n < 0 ? errno : 0;
   close(fd);
   if (error != 0) return ErrorOf(error);
+  if (text.size() > static_cast<std::size_t>(kLargestFile)) return kErrorBadDb;
   std::optional<RegistryStore> parsed = RegistryStore::Parse(text);
   if (!parsed) return kErrorBadDb;
   store = std::move(*parsed);

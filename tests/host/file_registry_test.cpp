@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -93,12 +94,16 @@ TEST_F(FileRegistryTest, AnswersWithAResultCodeAndLeavesTheFileAsItWas) {
     EXPECT_EQ(ReadAll(file), "kelmar registry 1\n");
   }
   {
-    // The file's place is taken by a folder.
+    // The file's place is taken by a folder, or by a pipe that nobody writes.
     fs::remove(file);
     fs::create_directory(file);
     FileRegistry registry(file.string());
-    EXPECT_NE(registry.RegCreateKeyA(kHKeyLocalMachine, "SOFTWARE", key), kErrorSuccess);
+    EXPECT_EQ(registry.RegCreateKeyA(kHKeyLocalMachine, "SOFTWARE", key), kErrorBadDb);
     EXPECT_TRUE(fs::is_directory(file));
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(registry.RegCreateKeyA(kHKeyLocalMachine, "SOFTWARE", key), kErrorBadDb);
+    EXPECT_TRUE(fs::is_fifo(file));
   }
 }
 
