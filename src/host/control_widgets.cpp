@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
+#include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "host/font_map.h"
 #include "host/qt_colour.h"
+#include "platform/forms/command_button.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/raise.h"
 #include "platform/forms/text_box.h"
@@ -162,6 +164,37 @@ class TextBoxWidget final : public ControlWidget {
   bool pulling_ = false;
 };
 
+class CommandButtonWidget final : public ControlWidget {
+ public:
+  CommandButtonWidget(CommandButton& button, QWidget& parent, ControlWidgetOwner& owner)
+      : button_(button), owner_(owner), widget_(new QPushButton(&parent)) {
+    QObject::connect(widget_, &QPushButton::clicked, widget_, [this] {
+      if (!owner_.Holds(&button_)) return;
+      RaiseClick(button_);
+      owner_.InputDone();
+    });
+  }
+  ~CommandButtonWidget() override { Dispose(widget_); }
+
+  QWidget& Widget() override { return *widget_; }
+
+  void Pull() override {
+    const QFont& font = CachedControlFont(button_.FontName, button_.FontSize, button_.FontBold);
+    if (widget_->font() != font) widget_->setFont(font);
+    const QString caption = QString::fromStdString(button_.Caption);
+    if (widget_->text() != caption) widget_->setText(caption);
+    const QString tip = QString::fromStdString(button_.ToolTipText);
+    if (widget_->toolTip() != tip) widget_->setToolTip(tip);
+    const bool enabled = button_.Reachable();
+    if (widget_->isEnabled() != enabled) widget_->setEnabled(enabled);
+  }
+
+ private:
+  CommandButton& button_;
+  ControlWidgetOwner& owner_;
+  QPushButton* widget_;
+};
+
 // Stands where a web panel goes until pages are shown.
 class WebPanelWidget final : public ControlWidget {
  public:
@@ -193,6 +226,8 @@ std::unique_ptr<ControlWidget> MakeControlWidget(Control& control, QWidget& pare
       return std::make_unique<ListBoxWidget>(static_cast<ListBox&>(control), parent, owner);
     case ControlKind::TextBox:
       return std::make_unique<TextBoxWidget>(static_cast<TextBox&>(control), parent, owner);
+    case ControlKind::CommandButton:
+      return std::make_unique<CommandButtonWidget>(static_cast<CommandButton&>(control), parent, owner);
     case ControlKind::WebBrowser:
       return std::make_unique<WebPanelWidget>(static_cast<WebBrowser&>(control), parent);
     default:

@@ -1,6 +1,6 @@
 #pragma once
 // The real widgets of the controls that are windows of their own: list
-// boxes, text boxes and web panels. Each keeps its widget in step with the
+// boxes, text boxes, buttons and web panels. Each keeps its widget in step with the
 // control (Pull) and writes what the user does back into the control,
 // raising the control's events.
 #include <QWidget>
@@ -29,7 +29,7 @@ class ControlWidget {
   virtual void Pull() = 0;
 };
 
-// The widget of a list box, text box or web panel; nullptr for other kinds.
+// The widget of a list box, text box, button or web panel; nullptr for other kinds.
 std::unique_ptr<ControlWidget> MakeControlWidget(Control& control, QWidget& parent,
                                                  ControlWidgetOwner& owner);
 

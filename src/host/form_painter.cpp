@@ -11,6 +11,7 @@
 #include "host/picture_images.h"
 #include "host/pixel_rounding.h"
 #include "host/qt_colour.h"
+#include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -102,6 +103,20 @@ void PaintTextStandIn(QPainter& painter, const TextBox& box, const QRect& rect) 
   painter.drawText(rect.adjusted(2, 0, -2, 0), align | Qt::AlignVCenter, QString::fromStdString(box.Text));
 }
 
+// A raised button face with its caption in the middle.
+void PaintButtonStandIn(QPainter& painter, const CommandButton& button, const QRect& rect) {
+  painter.fillRect(rect, ToQColor(button.BackColor));
+  painter.setPen(QColor(255, 255, 255));
+  painter.drawLine(rect.topLeft(), rect.topRight());
+  painter.drawLine(rect.topLeft(), rect.bottomLeft());
+  painter.setPen(QColor(64, 64, 64));
+  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+  painter.drawLine(rect.topRight(), rect.bottomRight());
+  painter.setFont(CachedControlFont(button.FontName, button.FontSize, button.FontBold));
+  painter.setPen(ToQColor(button.Enabled ? button.ForeColor : Rgb(128, 128, 128)));
+  painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(button.Caption));
+}
+
 void PaintControl(QPainter& painter, Control& control, const QRect& rect, bool standIns) {
   switch (control.Kind()) {
     case ControlKind::Image:
@@ -121,6 +136,9 @@ void PaintControl(QPainter& painter, Control& control, const QRect& rect, bool s
       break;
     case ControlKind::WebBrowser:
       if (standIns) painter.fillRect(rect, QColor(255, 255, 255));
+      break;
+    case ControlKind::CommandButton:
+      if (standIns) PaintButtonStandIn(painter, static_cast<CommandButton&>(control), rect);
       break;
   }
 }

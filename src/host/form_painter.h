@@ -12,7 +12,7 @@ class Form;
 // Paints the part `area` (window pixels) of the form: its background,
 // picture and what was painted on it, then every shown image, label and
 // picture box back to front, each picture box with its own background and
-// controls clipped to it. List boxes, text boxes and web panels are real
+// controls clipped to it. List boxes, text boxes, buttons and web panels are real
 // widgets in a window and are drawn only when standIns is set (a picture of
 // the form), as plain boxes with their text.
 void PaintForm(QPainter& painter, Form& form, const QRect& area, bool standIns);

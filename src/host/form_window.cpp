@@ -34,7 +34,8 @@ namespace kelmar {
 namespace {
 
 bool IsWidgetKind(ControlKind kind) {
-  return kind == ControlKind::ListBox || kind == ControlKind::TextBox || kind == ControlKind::WebBrowser;
+  return kind == ControlKind::ListBox || kind == ControlKind::TextBox || kind == ControlKind::WebBrowser ||
+         kind == ControlKind::CommandButton;
 }
 
 // United one by one: the rectangles of a region may overlap.
@@ -63,7 +64,10 @@ class FormWindow::Applying {
 };
 
 FormWindow::FormWindow(Form& form, QtFormsHost& host)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(&form), host_(host) {
+    : QWidget(nullptr, form.BorderStyle == kBorderNone ? Qt::Window | Qt::FramelessWindowHint
+                                                       : Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
+      form_(&form),
+      host_(host) {
   // Every pixel is painted by PaintForm, nothing needs clearing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -140,7 +144,13 @@ void FormWindow::SyncWindow() {
       QPoint(RoundToPixel(form_->Left / kTwipsPerPixel), RoundToPixel(form_->Top / kTwipsPerPixel)),
       FormPixelSize(*form_));
   if (form_->WindowState == kWindowNormal && target != appliedGeometry_) {
-    setGeometry(target);
+    if (form_->BorderStyle == kBorderFixedSingle) setFixedSize(target.size());
+    if (form_->StartUpPosition == kStartUpWindowsDefault) {
+      // The window system chose the place; only the size is the form's.
+      resize(target.size());
+    } else {
+      setGeometry(target);
+    }
     appliedGeometry_ = target;
   }
   const int alpha = std::clamp(form_->Alpha, 0, 255);

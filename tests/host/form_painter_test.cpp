@@ -4,6 +4,7 @@
 
 #include "host/form_screenshot.h"
 #include "picture_helpers.h"
+#include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -260,6 +261,22 @@ TEST(FormPainter, ScreenshotDrawsListAndTextBoxesWithTheirBackColour) {
   const QImage shot = RenderFormToImage(form);
   EXPECT_EQ(ColourAt(shot, 100 + 28, 50 + 28), Rgb(1, 2, 3));
   EXPECT_EQ(ColourAt(shot, 29, 9), Rgb(4, 5, 6));
+}
+
+TEST(FormPainter, ScreenshotDrawsAButtonAsARaisedFace) {
+  PaintForm form;
+  CommandButton button(form);
+  button.BackColor = Rgb(7, 8, 9);
+  button.Left = 10 * kTwipsPerPixel;
+  button.Top = 20 * kTwipsPerPixel;
+  button.Width = 40 * kTwipsPerPixel;
+  button.Height = 20 * kTwipsPerPixel;
+
+  const QImage shot = RenderFormToImage(form);
+  EXPECT_EQ(ColourAt(shot, 10, 20), Rgb(255, 255, 255));
+  EXPECT_EQ(ColourAt(shot, 49, 39), Rgb(64, 64, 64));
+  EXPECT_EQ(ColourAt(shot, 12, 22), Rgb(7, 8, 9));
+  EXPECT_EQ(ColourAt(shot, 9, 19), kFormBack);
 }
 
 }  // namespace

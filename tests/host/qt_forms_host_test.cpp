@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QToolTip>
@@ -28,6 +29,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/text_box.h"
+#include "view/setup_form.h"
 #include "wait_until.h"
 
 namespace kelmar {
@@ -177,6 +179,27 @@ TEST_F(QtFormsHostTest, ShownFormIsAFramelessWindowAtItsTwipsPlace) {
 
   form.Hide();
   EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(QtFormsHostTest, FramedFormKeepsItsSizeAndItsButtonRaisesClick) {
+  int clicks = 0;
+  Form1& form = forms_.Get<Form1>([&clicks](Form1& f) { f.cmdReg.Click = [&clicks] { ++clicks; }; });
+  form.Show();
+  host_.Sync();
+  QWidget& window = Window(form);
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(window.size(), QSize(302, 83));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(window.windowTitle(), QString("Register"));
+  auto* button = qobject_cast<QPushButton*>(host_.WidgetOf(form.cmdReg));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QString("导入注册表"));
+  EXPECT_EQ(button->geometry(), QRect(72, 48, 153, 25));
+  button->click();
+  EXPECT_EQ(clicks, 1);
+  form.cmdReg.Enabled = false;
+  host_.Sync();
+  EXPECT_FALSE(button->isEnabled());
 }
 
 TEST_F(QtFormsHostTest, ClickOnAnImageRaisesItsEventsInTheTablesPixels) {

@@ -18,6 +18,16 @@ inline constexpr int kWindowNormal = 0;
 inline constexpr int kWindowMinimized = 1;
 inline constexpr int kWindowMaximized = 2;
 
+// BorderStyle of a form: none (the program draws whatever frame it has) or
+// the window system's fixed frame with a title bar.
+inline constexpr int kBorderNone = 0;
+inline constexpr int kBorderFixedSingle = 1;
+
+// StartUpPosition of a form: at its Left and Top, or where the window
+// system puts a new window.
+inline constexpr int kStartUpManual = 0;
+inline constexpr int kStartUpWindowsDefault = 3;
+
 // BackStyle
 inline constexpr int kBackTransparent = 0;
 inline constexpr int kBackOpaque = 1;

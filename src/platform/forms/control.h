@@ -16,7 +16,7 @@ class Container;
 class Form;
 class PictureSlot;
 
-enum class ControlKind { PictureBox, Image, Label, ListBox, TextBox, WebBrowser };
+enum class ControlKind { PictureBox, Image, Label, ListBox, TextBox, WebBrowser, CommandButton };
 
 class Control {
  public:

@@ -28,7 +28,8 @@ class Form : public Container {
   std::string Name;
   std::string Caption;
   std::string Tag;
-  // Screen position and outer size, in twips.
+  // Screen position and size, in twips; a window system's frame lies
+  // outside the size.
   double Left = 0;
   double Top = 0;
   double Width = 4800;
@@ -45,6 +46,9 @@ class Form : public Container {
   // brings the window to the front.
   Notifying<bool> TopMost;
   bool KeyPreview = false;
+  // Read when the window is first made.
+  int BorderStyle = kBorderNone;
+  int StartUpPosition = kStartUpManual;
   int Alpha = 255;         // whole-window opacity, 255 opaque
   WindowRegionPtr Region;  // nullptr: the whole window
 
