@@ -6,6 +6,7 @@
 #include "connection/startup.h"
 #include "play/card_clicks.h"
 #include "play/play_bar.h"
+#include "table/table.h"
 
 namespace kelmar {
 
@@ -27,6 +28,9 @@ void WireMainForm(Client& client, MainForm& form) {
   };
   form.Operation.Click = [&client](int index) { Operation_Click(client, index); };
   form.Timerformer.Timer = [&client] { Timerformer_Timer(client); };
+
+  // --- The toolbar ------------------------------------------------------------
+  form.AnNiu.Click = [&client](int index) { AnNiu_Click(client, index); };
 }
 
 }  // namespace kelmar
