@@ -13,9 +13,6 @@ namespace kelmar {
 
 namespace {
 
-// The plug-in's state kind of the function sounds.
-constexpr std::int16_t kFunctionSoundState = 1;
-
 // DialogPictureIds entries.
 constexpr int kOkPicture = 0;
 constexpr int kCancelPicture = 2;
@@ -68,13 +65,10 @@ void ToggleItem(Client& client, VosSet& dialog, int item) {
       }
       break;
     case kSystemSoundItem: t.SoundOn = !t.SoundOn; break;
-    case kFunctionSoundItem: {
-      t.SoundReady = !t.SoundReady;
-      // The plug-in hears every change of the switch, a cancelled one too.
-      SocialState& s = client.Social;
-      if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->rec_state(kFunctionSoundState, t.SoundReady);
+    case kFunctionSoundItem:
+      // The plug-in hears of it, of a cancelled change too.
+      SetSoundReady(client, !t.SoundReady);
       break;
-    }
     case kTableColourItem:
       // The small screen's table has one colour only.
       if (!LargeScreen(client)) return;

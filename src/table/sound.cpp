@@ -1,3 +1,4 @@
+#include "platform/prop_plugin.h"
 #include "platform/sound_device.h"
 #include "state/client.h"
 #include "table/table.h"
@@ -29,10 +30,19 @@ bool Drop(SoundDevice& device, SoundBufferId& buffer) {
 // Stops and rewinds the buffer, which stays for the next stop or volume.
 void StopAndRewind(Client& client, SoundBufferId buffer) {
   if (buffer == kNoSoundBuffer) return;
-  if (!client.Sound.Stop(buffer) || !client.Sound.Rewind(buffer)) client.Table.SoundReady = false;
+  if (!client.Sound.Stop(buffer) || !client.Sound.Rewind(buffer)) SetSoundReady(client, false);
 }
 
 }  // namespace
+
+void SetSoundReady(Client& client, bool on) {
+  TableState& t = client.Table;
+  if (t.SoundReady == on) return;
+  t.SoundReady = on;
+  // The plug-in hears every change, whoever makes it.
+  SocialState& s = client.Social;
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->rec_state(kFunctionSoundState, on);
+}
 
 void InitSoundPaths(Client& client) {
   static const char* const kFiles[] = {
@@ -55,11 +65,11 @@ void OpenSoundDevice(Client& client, Form& /*form*/) {
   // Opened once: a device that failed keeps the client silent for the run.
   if (t.SoundDeviceOpen) return;
   if (!client.Sound.Create()) {
-    t.SoundReady = false;
+    SetSoundReady(client, false);
     return;
   }
   t.SoundDeviceOpen = true;
-  if (!client.Sound.SetPriority()) t.SoundReady = false;
+  if (!client.Sound.SetPriority()) SetSoundReady(client, false);
 }
 
 void PlaySoundFile(Client& client, const std::string& path, bool looped, std::int16_t /*unused*/) {
@@ -70,7 +80,7 @@ void PlaySoundFile(Client& client, const std::string& path, bool looped, std::in
   SoundBufferId& buffer = FileBuffer(t, channel);
   t.VolumeChannel = channel;
   if (!Drop(client.Sound, buffer)) {
-    t.SoundReady = false;
+    SetSoundReady(client, false);
     return;
   }
   if (!t.SoundDeviceOpen) return;
@@ -83,7 +93,7 @@ void SetSoundVolume(Client& client, std::int32_t volume) {
   TableState& t = client.Table;
   const SoundBufferId buffer = FileBuffer(t, t.VolumeChannel);
   if (buffer == kNoSoundBuffer || volume < 0 || volume > kFullVolume) return;
-  if (!client.Sound.SetVolume(buffer, volume - kFullVolume)) t.SoundReady = false;
+  if (!client.Sound.SetVolume(buffer, volume - kFullVolume)) SetSoundReady(client, false);
 }
 
 void StopSoundFile(Client& client) { StopAndRewind(client, client.Table.SoundBuffer); }

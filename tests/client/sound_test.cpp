@@ -3,9 +3,13 @@
 // side by side.
 #include <functional>
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "client_fixture.h"
+#include "platform/prop_plugin.h"
 #include "table/table.h"
 
 namespace kelmar {
@@ -94,6 +98,25 @@ TEST_F(SoundTest, StopMusicSegmentAndAFirstStopChangeNothing) {
   StopMusicSegment(*client);
   EXPECT_TRUE(client->Table.SoundReady);
   EXPECT_TRUE(sound.Latest(kBackgroundChannel).Playing);
+}
+
+class StatePlugin : public NullPropPlugin {
+ public:
+  void rec_state(std::int16_t kind, bool value) override { states.emplace_back(kind, value); }
+  std::vector<std::pair<std::int16_t, bool>> states;
+};
+
+TEST_F(SoundTest, ThePlugInHearsWhenAFailureClearsSoundReady) {
+  auto owned = std::make_unique<StatePlugin>();
+  StatePlugin* plugin = owned.get();
+  client->Social.PropPlugin = std::move(owned);
+  client->Social.PropPluginState = PropPluginMode::Running;
+  PlaySoundFile(*client, kClick, false);
+  sound.RefuseVolume = true;
+  SetSoundVolume(*client, kFullVolume);
+  SetSoundVolume(*client, kFullVolume);
+  EXPECT_FALSE(client->Table.SoundReady);
+  EXPECT_EQ(plugin->states, (std::vector<std::pair<std::int16_t, bool>>{{1, false}}));
 }
 
 // Each row of the failure table: what the device refuses, the call, what

@@ -19,7 +19,8 @@ namespace kelmar {
 
 struct FakeSystemServices {
   ClientServices ServicesOn(EventLoop& eventLoop, Socket& winsock) {
-    return ClientServices{eventLoop, winsock, windows, box, screen, lock, plugins, files, environment, sound};
+    return ClientServices{eventLoop, winsock, windows, box, screen, lock, plugins, files, environment,
+                          soundDevice ? *soundDevice : sound};
   }
 
   RecordingWindowSystem windows;
@@ -30,6 +31,8 @@ struct FakeSystemServices {
   RecordingFiles files;
   FakeEnvironment environment;
   RecordingSoundDevice sound;
+  // A real device in place of the recording one, when a test sets it.
+  SoundDevice* soundDevice = nullptr;
 };
 
 struct FakeServices : FakeSystemServices {
