@@ -137,10 +137,10 @@ void ToggleSettingsDialog(Client& client) {
   if (dialog.Visible) {
     dialog.Hide();
   } else {
-    dialog.Show();
     const MainForm& form = client.Main();
     dialog.Top = form.Top + form.Pic1.Top + form.Pic1.Height - 1.35 * dialog.Height;
     dialog.Left = form.Left + form.Pic1.Left + form.Pic1.Width - 1.1 * dialog.Width;
+    dialog.Show();
   }
   SocialState& s = client.Social;
   if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->setbankstate(2);
