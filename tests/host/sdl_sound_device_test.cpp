@@ -1,6 +1,7 @@
 // The sounds reach a real audio device: SDL's disk driver writes what the
 // mixer plays to a file, in which a deal and the turn countdown's warning
-// must show as audible samples, with silence around them.
+// must show as audible samples, with silence around them. And the SDL device
+// on its own.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -103,6 +104,34 @@ TEST_F(DiskAudioTest, TheDealAndTheCountdownWarningAreHeard) {
   loop.Advance(1000);
   ASSERT_EQ(Form().Number.Caption, "5");
   EXPECT_GE(LoudestOver(300), kAudible);
+}
+
+// The device itself, on the silent driver the other tests use.
+TEST(SdlSoundDevice, RefusesWhatItCannotPlayAndForgetsWhatItReleased) {
+  const std::string deal = std::string(KELMAR_BINARY_DIR) + "/common/voices/sys010.wav";
+  ASSERT_TRUE(fs::exists(deal));
+  SdlSoundDevice device;
+  EXPECT_EQ(device.CreateBuffer(deal, kSoundFileChannel), kNoSoundBuffer) << "no buffer before the device";
+  ASSERT_TRUE(device.Create());
+  EXPECT_TRUE(device.SetPriority());
+  EXPECT_EQ(device.CreateBuffer("/nonexistent/sys010.wav", kSoundFileChannel), kNoSoundBuffer);
+  EXPECT_EQ(device.CreateBuffer(deal, kSoundChannels), kNoSoundBuffer);
+  EXPECT_EQ(device.CreateBuffer(deal, -1), kNoSoundBuffer);
+  const SoundBufferId first = device.CreateBuffer(deal, kSoundFileChannel);
+  const SoundBufferId second = device.CreateBuffer(deal, 3);
+  ASSERT_NE(first, kNoSoundBuffer);
+  ASSERT_NE(second, kNoSoundBuffer);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(device.Play(first, true));
+  EXPECT_TRUE(device.SetVolume(first, -3000));
+  EXPECT_TRUE(device.Stop(first));
+  EXPECT_TRUE(device.Rewind(first));
+  EXPECT_TRUE(device.Release(first));
+  for (bool answer : {device.Play(first, false), device.Stop(first), device.Rewind(first),
+                      device.SetVolume(first, 0), device.Release(first)}) {
+    EXPECT_FALSE(answer);
+  }
+  EXPECT_TRUE(device.Play(second, false));
 }
 
 }  // namespace
