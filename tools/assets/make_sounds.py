@@ -190,8 +190,9 @@ def make_voices(folder):
                                    check=True)
                     out = folder / name
                     if sox:
-                        # The lead-in silence trimmed, so the voice comes with its cause.
-                        subprocess.run([sox, str(raw), "-b", "16", str(out), "silence", "1", "0.01", "0.5%",
+                        # The lead-in silence trimmed, so the voice comes with its cause;
+                        # no dither, so every run writes the same file.
+                        subprocess.run([sox, "-R", "-D", str(raw), "-b", "16", str(out), "silence", "1", "0.01", "0.5%",
                                         "norm", "-3"], check=True)
                     else:
                         shutil.copyfile(raw, out)
