@@ -40,7 +40,7 @@ done
 [ -n "$port" ] || { echo "idle_cpu: the table server did not come up" >&2; exit 1; }
 
 mkfifo "$work/lobby.in"
-"$build/tools/lobby/lobby" --client "$build/kelmar" \
+"$build/tools/lobby/lobby" --client "$build/bin/kelmar" \
   --launch-line "idle\$secret\$127.0.0.1\$$port\$北京\$" <"$work/lobby.in" >"$work/lobby.out" 2>"$work/lobby.err" &
 pids+=($!)
 exec 3>"$work/lobby.in"  # keeps the lobby's stdin open

@@ -7,7 +7,6 @@
 #include "play/card_clicks.h"
 #include "play/play_bar.h"
 #include "table/table.h"
-#include "view/table_buttons.h"
 
 namespace kelmar {
 
@@ -30,11 +29,8 @@ void WireMainForm(Client& client, MainForm& form) {
   form.Operation.Click = [&client](int index) { Operation_Click(client, index); };
   form.Timerformer.Timer = [&client] { Timerformer_Timer(client); };
 
-  // --- The toolbar's boards ---------------------------------------------------
-  form.AnNiu.Click = [&client](int index) {
-    if (index == kScoreButton) ToggleScoreBoard(client);
-    if (index == kHandHistoryButton) ToggleHeroBoard(client);
-  };
+  // --- The toolbar ------------------------------------------------------------
+  form.AnNiu.Click = [&client](int index) { AnNiu_Click(client, index); };
 }
 
 }  // namespace kelmar

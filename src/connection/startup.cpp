@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/environment.h"
 #include "state/client.h"
 #include "view/main_form.h"
 #include "connection/socket_events.h"
@@ -108,6 +109,7 @@ void RunStartup(Client& client, MainForm& form) {
   PlayState& play = client.Play;
   TableState& table = client.Table;
 
+  c.ProgramFolder = client.Env.ProgramFolder();
   ResetRingBuffers(client);
   RefuseSecondCopy(client);
   ResetStartState(client, form);
@@ -227,7 +229,10 @@ void MainForm_Unload(Client& client) {
   RemoveLobbyWndProc(client);
   TableState& table = client.Table;
   if (table.MusicOn) StopMusicSegment(client);
-  if (table.SoundReady) StopSoundFile(client);
+  if (table.SoundReady) {
+    StopSoundFile(client);
+    StopBackgroundSound(client);
+  }
   if (client.Social.PropPluginRuns()) ExitProps(client, 1);
   client.Social.PropPlugin.reset();
   client.Loop.End();

@@ -15,6 +15,7 @@
 #include "host/qt_message_box.h"
 #include "host/qt_screen.h"
 #include "host/qt_socket.h"
+#include "host/sdl_sound_device.h"
 #include "platform/prop_plugin.h"
 
 namespace {
@@ -51,9 +52,10 @@ int main(int argc, char** argv) {
   kelmar::NullPropPluginLoader plugins;
   kelmar::DiskFiles files;
   kelmar::ProcessEnvironment environment;
+  kelmar::SdlSoundDevice sound;
   kelmar::QtFormsHost formsHost;  // made before the forms, outlives them
 
-  kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, files, environment, &formsHost}, launchLine);
+  kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, files, environment, sound, &formsHost}, launchLine);
   StartClient(client);
   return app.exec();
 }

@@ -7,6 +7,7 @@ namespace kelmar {
 class ProcessEnvironment : public Environment {
  public:
   std::optional<std::string> Get(const std::string& name) const override;
+  std::string ProgramFolder() const override;
 };
 
 }  // namespace kelmar

@@ -10,6 +10,9 @@ class Environment {
   virtual ~Environment() = default;
   // The value of the variable; none when it is not set.
   virtual std::optional<std::string> Get(const std::string& name) const = 0;
+  // The folder of the running program's file, whatever the current folder;
+  // "." when it cannot be told.
+  virtual std::string ProgramFolder() const { return "."; }
 };
 
 }  // namespace kelmar

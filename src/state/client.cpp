@@ -15,6 +15,7 @@ Client::Client(const ClientServices& services, std::string launchLine)
       Plugins(services.Plugins),
       Disk(services.Disk),
       Env(services.Env),
+      Sound(services.Sound),
       LaunchLine(std::move(launchLine)),
       AppForms(services.Loop, services.Host) {}
 

@@ -26,6 +26,7 @@ class MessageBox;
 class PropPluginLoader;
 class Screen;
 class Socket;
+class SoundDevice;
 class WindowSystem;
 
 struct ClientServices {
@@ -38,6 +39,7 @@ struct ClientServices {
   PropPluginLoader& Plugins;
   Files& Disk;
   Environment& Env;
+  SoundDevice& Sound;
   // The renderer of the forms; none in tests.
   FormsHost* Host = nullptr;
 };
@@ -66,6 +68,7 @@ class Client {
   PropPluginLoader& Plugins;
   Files& Disk;
   Environment& Env;
+  SoundDevice& Sound;
 
   const std::string LaunchLine;
 

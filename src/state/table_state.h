@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/sound_device.h"
 #include "shared/net_message.h"
 #include "view/table_buttons.h"
 
@@ -75,11 +76,19 @@ struct TableState {
   bool SoundReady = true;
   std::array<std::string, 101> SoundFiles{};
   std::string SoundPath;
-  // The one sound-file buffer: what it holds and how it plays.
-  std::string SoundFileLoaded;
-  bool SoundFileLooped = false;
-  bool SoundFilePlaying = false;
-  std::int32_t SoundFileVolume = 0;  // hundredths of a decibel, 0 full
+  // The device was opened; without it no buffer is ever made.
+  bool SoundDeviceOpen = false;
+  // The device's buffers: the sound-file buffer, the background loop's own
+  // buffer and the seats' effect channels; kNoSoundBuffer while none.
+  SoundBufferId SoundBuffer = kNoSoundBuffer;
+  SoundBufferId BackgroundBuffer = kNoSoundBuffer;
+  std::array<SoundBufferId, kSeatChannels> EffectBuffers{};
+  // The channel of the last sound file started, whose volume SetSoundVolume
+  // sets.
+  int VolumeChannel = kSoundFileChannel;
+  // The settings dialog's items toggled an odd number of times since it was
+  // loaded or last closed.
+  std::array<bool, 4> ToggleChanged{};
 
   // --- What the deal leaves for the result board ------------------------------
   // The board has ended a round: the next deal empties its tally lists.

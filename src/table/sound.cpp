@@ -1,11 +1,48 @@
-#include "table/table.h"
-
+#include "platform/prop_plugin.h"
+#include "platform/sound_device.h"
 #include "state/client.h"
+#include "table/table.h"
 
 namespace kelmar {
 
-// The buffer is kept as state only: the device that plays it comes with the
-// sound service.
+// No sound operation shows anything or stops the game: a refusal of the
+// device at most clears SoundReady, as the table of failures says, and a
+// missing file is silence.
+
+namespace {
+
+// The seats' voices play a little below the sound files.
+constexpr std::int32_t kEffectVolume = -800;
+
+SoundBufferId& FileBuffer(TableState& t, int channel) {
+  return channel == kBackgroundChannel ? t.BackgroundBuffer : t.SoundBuffer;
+}
+
+// Stops and drops the buffer, if any; false when the device refused.
+bool Drop(SoundDevice& device, SoundBufferId& buffer) {
+  if (buffer == kNoSoundBuffer) return true;
+  const bool stopped = device.Stop(buffer);
+  const bool released = stopped && device.Release(buffer);
+  if (released) buffer = kNoSoundBuffer;
+  return released;
+}
+
+// Stops and rewinds the buffer, which stays for the next stop or volume.
+void StopAndRewind(Client& client, SoundBufferId buffer) {
+  if (buffer == kNoSoundBuffer) return;
+  if (!client.Sound.Stop(buffer) || !client.Sound.Rewind(buffer)) SetSoundReady(client, false);
+}
+
+}  // namespace
+
+void SetSoundReady(Client& client, bool on) {
+  TableState& t = client.Table;
+  if (t.SoundReady == on) return;
+  t.SoundReady = on;
+  // The plug-in hears every change, whoever makes it.
+  SocialState& s = client.Social;
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->rec_state(kFunctionSoundState, on);
+}
 
 void InitSoundPaths(Client& client) {
   static const char* const kFiles[] = {
@@ -20,26 +57,65 @@ void InitSoundPaths(Client& client) {
   };
   auto& files = client.Table.SoundFiles;
   files.fill({});
-  for (int i = 1; i <= 7; ++i) files[i] = std::string(".") + kFiles[i];
+  for (int i = 1; i <= 7; ++i) files[i] = client.Connection.ProgramFolder + kFiles[i];
 }
 
-void OpenSoundDevice(Client& /*client*/, Form& /*form*/) {}
+void OpenSoundDevice(Client& client, Form& /*form*/) {
+  TableState& t = client.Table;
+  // Opened once: a device that failed keeps the client silent for the run.
+  if (t.SoundDeviceOpen) return;
+  if (!client.Sound.Create()) {
+    SetSoundReady(client, false);
+    return;
+  }
+  t.SoundDeviceOpen = true;
+  if (!client.Sound.SetPriority()) SetSoundReady(client, false);
+}
 
 void PlaySoundFile(Client& client, const std::string& path, bool looped, std::int16_t /*unused*/) {
   TableState& t = client.Table;
-  t.SoundFileLoaded = path;
-  t.SoundFileLooped = looped;
-  t.SoundFilePlaying = true;
-  t.SoundFileVolume = 0;
+  // The background loop has a channel of its own, so an effect does not end
+  // it; everything else shares the one sound-file buffer.
+  const int channel = looped ? kBackgroundChannel : kSoundFileChannel;
+  SoundBufferId& buffer = FileBuffer(t, channel);
+  t.VolumeChannel = channel;
+  if (!Drop(client.Sound, buffer)) {
+    SetSoundReady(client, false);
+    return;
+  }
+  if (!t.SoundDeviceOpen) return;
+  buffer = client.Sound.CreateBuffer(path, channel);
+  if (buffer == kNoSoundBuffer) return;
+  client.Sound.Play(buffer, looped);
 }
 
 void SetSoundVolume(Client& client, std::int32_t volume) {
   TableState& t = client.Table;
-  if (t.SoundFileLoaded.empty() || volume < 0 || volume > kFullVolume) return;
-  t.SoundFileVolume = volume - kFullVolume;
+  const SoundBufferId buffer = FileBuffer(t, t.VolumeChannel);
+  if (buffer == kNoSoundBuffer || volume < 0 || volume > kFullVolume) return;
+  if (!client.Sound.SetVolume(buffer, volume - kFullVolume)) SetSoundReady(client, false);
 }
 
-void StopSoundFile(Client& client) { client.Table.SoundFilePlaying = false; }
+void StopSoundFile(Client& client) { StopAndRewind(client, client.Table.SoundBuffer); }
+
+void StopBackgroundSound(Client& client) { StopAndRewind(client, client.Table.BackgroundBuffer); }
+
+void PlayEffect(Client& client, const std::string& path, int channel) {
+  if (channel < 0 || channel >= kSeatChannels) return;
+  TableState& t = client.Table;
+  SoundBufferId& buffer = t.EffectBuffers[static_cast<std::size_t>(channel)];
+  // Every step's failure is passed over: at worst the channel stays silent.
+  if (buffer != kNoSoundBuffer) {
+    client.Sound.Stop(buffer);
+    client.Sound.Release(buffer);
+    buffer = kNoSoundBuffer;
+  }
+  if (!t.SoundDeviceOpen) return;
+  buffer = client.Sound.CreateBuffer(path, channel);
+  if (buffer == kNoSoundBuffer) return;
+  client.Sound.Play(buffer, false);
+  client.Sound.SetVolume(buffer, kEffectVolume);
+}
 
 void StopMusicSegment(Client& /*client*/) {}
 

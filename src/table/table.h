@@ -19,6 +19,7 @@ class Hero;
 class ListBox;
 class MainForm;
 class Score;
+class VosSet;
 
 // Lays out the controls of the table window that all seats share: the clock,
 // the play bar, the card rows with their wild-card frames, the pass and place
@@ -41,19 +42,35 @@ class Score;
                                TableState& state);
 
 // The sound layer the rest of the client calls: the table of sound paths,
-// the device, and the one sound-file buffer.
+// the device, the one sound-file buffer with the background loop beside it,
+// and the seats' effect channels.
 inline constexpr int kBackgroundSound = 1;
 inline constexpr int kCountdownWarningSound = 6;
+inline constexpr int kPhraseVoiceFolder = 7;
 inline constexpr std::int32_t kFullVolume = 3000;
 
+// The plug-in's state kind of SoundReady.
+inline constexpr std::int16_t kFunctionSoundState = 1;
+// Sets SoundReady, the function sounds' switch and the device's health in
+// one, and tells the props plug-in of a change while it runs.
+void SetSoundReady(Client& client, bool on);
+// Fills the paths under the program's folder.
 void InitSoundPaths(Client& client);
+// Opens the device once; a failure clears SoundReady.
 void OpenSoundDevice(Client& client, Form& form);
-// Replaces whatever the sound-file buffer played; the third argument is
-// not read.
+// Looped, it replaces the background loop; once, whatever the sound-file
+// buffer played. The third argument is not read.
 void PlaySoundFile(Client& client, const std::string& path, bool looped, std::int16_t unused = 0);
-// 0..3000, 3000 full; other values are ignored.
+// The volume of the sound file just started: 0..3000, 3000 full, 0 -30 dB;
+// other values are ignored.
 void SetSoundVolume(Client& client, std::int32_t volume);
+// Stops and rewinds the sound-file buffer; the background loop plays on.
 void StopSoundFile(Client& client);
+// Stops and rewinds the background loop, as its settings switch does.
+void StopBackgroundSound(Client& client);
+// Plays the file once on the channel of relative seat 0..5, cutting off only
+// that channel's previous voice; other channels do nothing.
+void PlayEffect(Client& client, const std::string& path, int channel);
 void StopMusicSegment(Client& client);
 
 // The result board of a finished hand, fed one row per seat.
@@ -137,6 +154,20 @@ void UnloadShownExitDialog(Client& client);
 // The table's key handler and the avatars' hover, as other code calls them.
 void Pic1_KeyDown(Client& client, int& keyCode, int shift);
 void Tou_MouseMove(Client& client, int index, int button, int shift, double x, double y);
+
+// The settings dialog: four switches for the run, applied at a click; OK
+// keeps them, Cancel switches back what was toggled an odd number of times.
+// Loaded on first use with its events wired to this client.
+VosSet& SettingsDialog(Client& client);
+void VosSet_Load(Client& client, VosSet& dialog);
+void VosSet_Command2_Click(Client& client, VosSet& dialog, int index);
+void VosSet_Command1_Click(Client& client, VosSet& dialog, int index);
+// The toolbar's settings button: shows the dialog above the table's lower
+// right corner, or hides it.
+void ToggleSettingsDialog(Client& client);
+
+// A click on the toolbar.
+void AnNiu_Click(Client& client, int index);
 
 // The painted window frame of screens larger than the table.
 void PaintSkinFrame(Client& client);

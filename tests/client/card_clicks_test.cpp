@@ -25,8 +25,8 @@ TEST_F(CardClicksTest, ALeftClickRaisesAHandCardByAFifthOfItsHeightAndTheNextLow
     Press(1, kLeftButton);
     EXPECT_DOUBLE_EQ(Picture(1).Top, top - Picture(1).Height / 5);
     EXPECT_EQ(client->Table.SoundPath, Effect("/../common/pk/sys020.wav"));
-    EXPECT_EQ(client->Table.SoundFileLoaded, client->Table.SoundPath);
-    EXPECT_EQ(client->Table.SoundFileVolume, 0);
+    EXPECT_EQ(sound.LastStarted(), client->Table.SoundPath);
+    EXPECT_EQ(sound.Latest(kSoundFileChannel).Volume, 0);
     Press(1, kLeftButton);
     EXPECT_EQ(Picture(1).Top, top);
     EXPECT_EQ(client->Table.SoundPath, Effect("/../common/pk/sys030.wav"));
@@ -41,10 +41,10 @@ TEST_F(CardClicksTest, ALeftClickRaisesAHandCardByAFifthOfItsHeightAndTheNextLow
 TEST_F(CardClicksTest, ClicksMakeNoSoundWhileTheCardSoundsAreOff) {
   Deal({Natural(13), Natural(9)});
   client->Table.SoundOn = false;
-  client->Table.SoundFileLoaded.clear();
+  sound.Started.clear();
   Press(0, kLeftButton);
   EXPECT_TRUE(IsRaised(0));
-  EXPECT_TRUE(client->Table.SoundFileLoaded.empty());
+  EXPECT_TRUE(sound.Started.empty());
 }
 
 TEST_F(CardClicksTest, OnlyCardsStillInTheHandAnswerTheLeftButton) {

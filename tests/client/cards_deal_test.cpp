@@ -128,9 +128,9 @@ TEST_F(CardsFixture, DealStartsTheHandAndStopsTheCountdowns) {
   EXPECT_EQ(ToLobby(), std::vector<std::uint32_t>{LobbyMsgHandStart});
   const TableState& t = client->Table;
   EXPECT_EQ(t.SoundPath, "./../common/voices/sys010.wav");
-  EXPECT_EQ(t.SoundFileLoaded, t.SoundPath);
-  EXPECT_FALSE(t.SoundFileLooped);
-  EXPECT_EQ(t.SoundFileVolume, 0);
+  EXPECT_EQ(sound.LastStarted(), t.SoundPath);
+  EXPECT_FALSE(sound.Latest(kSoundFileChannel).Looped);
+  EXPECT_EQ(sound.Latest(kSoundFileChannel).Volume, 0);
 }
 
 TEST_F(CardsFixture, DealClearsWhatTheLastHandLeftOnTheTable) {

@@ -88,11 +88,11 @@ TEST_F(CountdownTest, AFollowTurnCountsDownWarnsInItsLastSecondsAndPassesAfterIt
                  {"4", true},   {"3", true},   {"2", true},   {"1", true},   {"0", true}};
   for (const auto& second : seconds) {
     SCOPED_TRACE(second.Shown);
-    table.SoundFileLoaded.clear();
+    sound.Started.clear();
     loop.Advance(1000);
     EXPECT_EQ(Form().Number.Caption, second.Shown);
     EXPECT_EQ(Form().Number.ForeColor, second.Warns ? Rgb(255, 0, 0) : Rgb(0, 255, 0));
-    EXPECT_EQ(table.SoundFileLoaded, second.Warns ? table.SoundFiles[6] : "");
+    EXPECT_EQ(sound.LastStarted(), second.Warns ? table.SoundFiles[6] : "");
     EXPECT_TRUE(SentWithCode(kPassCommand).empty());
   }
   loop.Advance(1000 + kTickMs);
@@ -202,7 +202,7 @@ TEST_F(CountdownTest, TheReadyCountdownSendsReadyAtItsEndWithoutASound) {
     Form().AnNiu[2].Picture = nullptr;
     c.CountdownSeconds = 3;
     c.Timers[kReadyTimerTask] = SoftTimer{true, 0};
-    client->Table.SoundFileLoaded.clear();
+    sound.Started.clear();
     loop.Advance(3000);
     EXPECT_EQ(Form().Number.Caption, "0");
     EXPECT_TRUE(SentWithCode(kReadyMessage).empty());
@@ -212,7 +212,7 @@ TEST_F(CountdownTest, TheReadyCountdownSendsReadyAtItsEndWithoutASound) {
     EXPECT_EQ(sent[0].Code(), kReadyMessage);
     EXPECT_EQ(sent[0].SubCode(), kReadySubCode);
     EXPECT_EQ(sent[0].SeatBit(), kOwnSeatBit);
-    EXPECT_TRUE(client->Table.SoundFileLoaded.empty());
+    EXPECT_TRUE(sound.Started.empty());
     EXPECT_FALSE(c.Timers[kReadyTimerTask].On);
     EXPECT_FALSE(Form().Number.Visible);
     EXPECT_TRUE(c.TableCleared);

@@ -75,7 +75,7 @@ TEST_F(PlayBarTest, PassSendsExactlyOnePassAndEndsTheOwnTurnAtOnce) {
   Form().Operation[0].Picture = nullptr;
   Click(kPassButton);
 
-  EXPECT_EQ(client->Table.SoundFileLoaded, Effect("/../common/pk/sys080.wav"));
+  EXPECT_EQ(sound.LastStarted(), Effect("/../common/pk/sys080.wav"));
   EXPECT_EQ(client->Connection.TimeoutCount, 0);
   EXPECT_TRUE(RaisedItems().empty());
   const PlayState& play = client->Play;
@@ -108,7 +108,7 @@ TEST_F(PlayBarTest, HintLowersTheUsersCardsAndRaisesItsOwnWithItsSound) {
   FreeLead();
   Raise({0});
   Click(kHintButton);
-  EXPECT_EQ(client->Table.SoundFileLoaded, Effect("/../common/pk/sys110.wav"));
+  EXPECT_EQ(sound.LastStarted(), Effect("/../common/pk/sys110.wav"));
   EXPECT_EQ(RaisedItems(), (std::vector<int>{2, 3}));
   EXPECT_EQ(Picture(2).Top, client->Play.OwnHandTop - 20);
   EXPECT_TRUE(Commands().empty());

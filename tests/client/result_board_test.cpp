@@ -232,8 +232,12 @@ TEST_F(ResultBoardTest, FiveRowsDrawNothingAndTheSixthDrawsTheWholeBoard) {
   EXPECT_TRUE(Form().Number.Visible);
   EXPECT_FALSE(client->Connection.HandOver);
   EXPECT_FALSE(client->Table.ToolbarState[kReadyButton]);
-  EXPECT_EQ(client->Table.SoundFileLoaded, folder.string() + "/../common/pk/sys150.wav");
-  EXPECT_FALSE(client->Table.SoundFileLooped);
+  EXPECT_EQ(sound.LastStarted(), folder.string() + "/../common/pk/sys150.wav");
+  for (const auto& [id, buffer] : sound.Buffers) {
+    if (buffer.Path == sound.LastStarted()) {
+      EXPECT_FALSE(buffer.Looped);
+    }
+  }
 }
 
 TEST_F(ResultBoardTest, TheBoardsOpenCentredOnTheTable) {

@@ -248,9 +248,11 @@ TEST_F(StartupTest, StartUpLeavesTheTableInItsFirstState) {
   EXPECT_TRUE(client->Table.StartPending);
   EXPECT_EQ(client->Play.custom[0].seat, 0);
   // The background sound loops at full volume.
-  EXPECT_EQ(client->Table.SoundFileLoaded, client->Table.SoundFiles[1]);
-  EXPECT_TRUE(client->Table.SoundFileLooped);
-  EXPECT_EQ(client->Table.SoundFileVolume, 0);
+  const RecordingSoundDevice::Buffer& background = sound.Latest(kBackgroundChannel);
+  EXPECT_EQ(background.Path, client->Table.SoundFiles[1]);
+  EXPECT_TRUE(background.Playing);
+  EXPECT_TRUE(background.Looped);
+  EXPECT_EQ(background.Volume, 0);
   for (int slot : {0, 1, 3, 5, 6, 7}) EXPECT_FALSE(c.Timers[slot].On) << slot;
 }
 

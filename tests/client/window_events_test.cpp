@@ -42,10 +42,10 @@ TEST_F(WindowEventsTest, RestoringWithTheLobbyGoneEndsTheClient) {
 TEST_F(WindowEventsTest, UnloadingTheTableWindowStopsTheSoundClosesTheEndpointAndEnds) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(windows.IsListening("Vostrel"));
-  ASSERT_TRUE(client->Table.SoundFilePlaying);
+  ASSERT_TRUE(sound.Latest(kBackgroundChannel).Playing);
   EXPECT_THROW(client->AppForms.Unload(Form()), ProgramEnded);
   EXPECT_FALSE(windows.IsListening("Vostrel"));
-  EXPECT_FALSE(client->Table.SoundFilePlaying);
+  EXPECT_TRUE(sound.PlayingByChannel().empty());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace kelmar {
 
-inline const std::string kKelmarPath = KELMAR_BINARY_DIR "/kelmar";
+inline const std::string kKelmarPath = KELMAR_BINARY_DIR "/bin/kelmar";
 inline const std::string kLobbyPath = KELMAR_BINARY_DIR "/tools/lobby/lobby";
 inline const std::string kTableServerPath = KELMAR_BINARY_DIR "/tools/table-server/table-server";
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace kelmar {
@@ -19,6 +20,14 @@ TEST(ProcessEnvironment, ReadsTheVariablesOfTheProcessAndTellsUnsetFromEmpty) {
   EXPECT_EQ(environment.Get(name), "");
   ::unsetenv(name.c_str());
   EXPECT_EQ(environment.Get(name), std::nullopt);
+}
+
+TEST(ProcessEnvironment, TheProgramFolderIsTheExecutablesWhateverTheCurrentFolder) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path("/");
+  const std::string folder = ProcessEnvironment().ProgramFolder();
+  std::filesystem::current_path(before);
+  EXPECT_EQ(folder, std::filesystem::canonical(KELMAR_BINARY_DIR "/tests").string());
 }
 
 }  // namespace

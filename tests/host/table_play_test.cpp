@@ -37,6 +37,7 @@
 #include "play/play.h"
 #include "runtime_dir_fixture.h"
 #include "platform/prop_plugin.h"
+#include "platform/sound_device.h"
 #include "wait_until.h"
 
 namespace kelmar {
@@ -105,7 +106,7 @@ class TablePlayTest : public RuntimeDirTest {
   void StartClient(int port) {
     const std::string line = "e2e$tkt-4711$127.0.0.1$" + std::to_string(port) + "$上海$";
     client_ = std::make_unique<Client>(
-        ClientServices{loop_, socket_, windows_, msgBox_, screen_, *lock_, plugins_, files_, environment_, &host_}, line);
+        ClientServices{loop_, socket_, windows_, msgBox_, screen_, *lock_, plugins_, files_, environment_, sound_, &host_}, line);
     kelmar::StartClient(*client_);
   }
 
@@ -154,6 +155,7 @@ class TablePlayTest : public RuntimeDirTest {
   NullPropPluginLoader plugins_;
   DiskFiles files_;
   ProcessEnvironment environment_;
+  NullSoundDevice sound_;
   QtFormsHost host_;
   std::unique_ptr<Client> client_;
   quint64 clock_ = 0;

@@ -10,12 +10,14 @@ namespace kelmar {
 class FakeEnvironment : public Environment {
  public:
   std::map<std::string, std::string> Variables;
+  std::string ProgramFolderValue = ".";
 
   std::optional<std::string> Get(const std::string& name) const override {
     const auto found = Variables.find(name);
     if (found == Variables.end()) return std::nullopt;
     return found->second;
   }
+  std::string ProgramFolder() const override { return ProgramFolderValue; }
 };
 
 }  // namespace kelmar

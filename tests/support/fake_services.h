@@ -11,6 +11,7 @@
 #include "support/fake_socket.h"
 #include "support/recording_files.h"
 #include "support/recording_message_box.h"
+#include "support/recording_sound_device.h"
 #include "support/recording_window_system.h"
 #include "support/virtual_loop.h"
 
@@ -18,7 +19,8 @@ namespace kelmar {
 
 struct FakeSystemServices {
   ClientServices ServicesOn(EventLoop& eventLoop, Socket& winsock) {
-    return ClientServices{eventLoop, winsock, windows, box, screen, lock, plugins, files, environment};
+    return ClientServices{eventLoop, winsock, windows, box, screen, lock, plugins, files, environment,
+                          soundDevice ? *soundDevice : sound};
   }
 
   RecordingWindowSystem windows;
@@ -28,6 +30,9 @@ struct FakeSystemServices {
   NullPropPluginLoader plugins;
   RecordingFiles files;
   FakeEnvironment environment;
+  RecordingSoundDevice sound;
+  // A real device in place of the recording one, when a test sets it.
+  SoundDevice* soundDevice = nullptr;
 };
 
 struct FakeServices : FakeSystemServices {

@@ -1,0 +1,79 @@
+// How long the sound layer takes to start an effect on the SDL device (the
+// dummy driver mixes as a real one would, without output): the card click
+// with its volume, once its file is decoded and kept, and the first time,
+// when the file is read and decoded on the spot. Goal: a sound starts within
+// one 50 ms pump tick of its cause, so both stay far below that, the kept
+// one under 0.1 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/start.h"
+#include "host/process_environment.h"
+#include "host/sdl_sound_device.h"
+#include "state/client.h"
+#include "support/fake_services.h"
+#include "table/table.h"
+
+namespace kelmar {
+namespace {
+
+// The sounds the build made, beside the benchmark's own folder as beside
+// the client's.
+const std::string kClickFile = "/../common/pk/sys020.wav";
+
+struct SoundClient : FakeServices {
+  explicit SoundClient(SdlSoundDevice& device) {
+    windows.AddWindow("Wendrowe", 200);
+    soundDevice = &device;
+    environment.ProgramFolderValue = ProcessEnvironment().ProgramFolder();
+    client = std::make_unique<Client>(Services(), "bench$secret$127.0.0.1$8000$北京$");
+    StartClient(*client);
+  }
+  std::string Click() const { return client->Connection.ProgramFolder + kClickFile; }
+  std::unique_ptr<Client> client;
+};
+
+void Start(Client& client, const std::string& path) {
+  PlaySoundFile(client, path, false);
+  SetSoundVolume(client, kFullVolume);
+}
+
+void BM_EffectStartKept(benchmark::State& state) {
+  SdlSoundDevice device;
+  SoundClient c(device);
+  const std::string click = c.Click();
+  Start(*c.client, click);
+  if (!c.client->Table.SoundReady) state.SkipWithError("no sound device");
+  for (auto _ : state) Start(*c.client, click);
+}
+BENCHMARK(BM_EffectStartKept);
+
+void BM_EffectStartFirstTime(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto device = std::make_unique<SdlSoundDevice>();
+    auto c = std::make_unique<SoundClient>(*device);
+    const std::string click = c->Click();
+    state.ResumeTiming();
+    Start(*c->client, click);
+    state.PauseTiming();
+    c.reset();
+    device.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_EffectStartFirstTime)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelmar
+
+int main(int argc, char** argv) {
+  // No output is needed to measure the mixer's side.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

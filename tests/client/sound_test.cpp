@@ -1,0 +1,207 @@
+// The sound layer over a recording device: what each operation gives the
+// device, what a refusal does to SoundReady, and the channels that play
+// side by side.
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+#include <string>
+
+#include "client_fixture.h"
+#include "platform/prop_plugin.h"
+#include "table/table.h"
+
+namespace kelmar {
+namespace {
+
+const std::string kClick = "/prog/../common/pk/sys020.wav";
+const std::string kDeal = "/prog/../common/voices/sys010.wav";
+
+class SoundTest : public ClientFixture {
+ protected:
+  void SetUp() override {
+    environment.ProgramFolderValue = "/prog";
+    ASSERT_TRUE(Start());
+  }
+  std::string Background() const { return client->Table.SoundFiles[kBackgroundSound]; }
+  const RecordingSoundDevice::Buffer& FileBuffer() const { return sound.Latest(kSoundFileChannel); }
+};
+
+TEST_F(SoundTest, ThePathsLieUnderTheProgramsFolder) {
+  const auto& files = client->Table.SoundFiles;
+  EXPECT_EQ(files[1], "/prog/../common/music/majiang.wav");
+  EXPECT_EQ(files[6], "/prog/../common/music/tishi.wav");
+  EXPECT_EQ(files[7], "/prog/../common/kelmar/");
+  for (int i : {0, 8, 100}) EXPECT_TRUE(files[static_cast<std::size_t>(i)].empty()) << i;
+  EXPECT_EQ(sound.Creates, 1);
+}
+
+TEST_F(SoundTest, AnEffectLeavesTheBackgroundLoopPlayingBesideIt) {
+  ASSERT_TRUE(sound.Latest(kBackgroundChannel).Playing);
+  PlaySoundFile(*client, kClick, false);
+  SetSoundVolume(*client, kFullVolume);
+  PlaySoundFile(*client, kDeal, false);
+  StopSoundFile(*client);
+  EXPECT_TRUE(client->Table.MusicOn);
+  EXPECT_EQ(sound.PlayingByChannel(), (std::map<int, std::string>{{kBackgroundChannel, Background()}}));
+  const RecordingSoundDevice::Buffer& background = sound.Latest(kBackgroundChannel);
+  EXPECT_TRUE(background.Looped);
+  EXPECT_EQ(background.StartsFromBeginning, 1);
+  EXPECT_EQ(background.Volume, 0);
+}
+
+TEST_F(SoundTest, ASecondSoundFileEndsTheFirstAndStartsFromItsBeginning) {
+  PlaySoundFile(*client, kClick, false);
+  PlaySoundFile(*client, kDeal, false);
+  EXPECT_EQ(sound.PlayingByChannel().at(kSoundFileChannel), kDeal);
+  const auto& first = sound.Buffers.at(2);
+  EXPECT_EQ(first.Path, kClick);
+  EXPECT_TRUE(first.Released);
+  EXPECT_EQ(FileBuffer().StartsFromBeginning, 1);
+  EXPECT_FALSE(FileBuffer().Looped);
+}
+
+TEST_F(SoundTest, TheVolumeIsHundredthsOfADecibelBelowFullAndOutOfRangeIsIgnored) {
+  PlaySoundFile(*client, kClick, false);
+  const struct {
+    std::int32_t Given;
+    std::int32_t Set;
+  } cases[] = {{0, -3000}, {3000, 0}, {1500, -1500}, {3001, -1500}, {-1, -1500}};
+  for (const auto& c : cases) {
+    SetSoundVolume(*client, c.Given);
+    EXPECT_EQ(FileBuffer().Volume, c.Set) << c.Given;
+  }
+}
+
+TEST_F(SoundTest, SeatVoicesPlayTogetherAndCutOffOnlyTheirOwnChannel) {
+  PlaySoundFile(*client, kClick, false);
+  PlayEffect(*client, "/v/a.wav", 3);
+  PlayEffect(*client, "/v/b.wav", 4);
+  PlayEffect(*client, "/v/c.wav", 3);
+  PlayEffect(*client, "/v/x.wav", 6);
+  PlayEffect(*client, "/v/y.wav", -1);
+  EXPECT_EQ(sound.PlayingByChannel(), (std::map<int, std::string>{{3, "/v/c.wav"},
+                                                                  {4, "/v/b.wav"},
+                                                                  {kSoundFileChannel, kClick},
+                                                                  {kBackgroundChannel, Background()}}));
+  EXPECT_EQ(sound.Latest(3).Volume, -800);
+  EXPECT_FALSE(sound.Latest(3).Looped);
+  for (const auto& [id, buffer] : sound.Buffers) {
+    EXPECT_NE(buffer.Path, "/v/x.wav");
+    EXPECT_NE(buffer.Path, "/v/y.wav");
+  }
+}
+
+TEST_F(SoundTest, StopMusicSegmentAndAFirstStopChangeNothing) {
+  StopSoundFile(*client);
+  StopMusicSegment(*client);
+  EXPECT_TRUE(client->Table.SoundReady);
+  EXPECT_TRUE(sound.Latest(kBackgroundChannel).Playing);
+}
+
+class StatePlugin : public NullPropPlugin {
+ public:
+  void rec_state(std::int16_t kind, bool value) override { states.emplace_back(kind, value); }
+  std::vector<std::pair<std::int16_t, bool>> states;
+};
+
+TEST_F(SoundTest, ThePlugInHearsWhenAFailureClearsSoundReady) {
+  auto owned = std::make_unique<StatePlugin>();
+  StatePlugin* plugin = owned.get();
+  client->Social.PropPlugin = std::move(owned);
+  client->Social.PropPluginState = PropPluginMode::Running;
+  PlaySoundFile(*client, kClick, false);
+  sound.RefuseVolume = true;
+  SetSoundVolume(*client, kFullVolume);
+  SetSoundVolume(*client, kFullVolume);
+  EXPECT_FALSE(client->Table.SoundReady);
+  EXPECT_EQ(plugin->states, (std::vector<std::pair<std::int16_t, bool>>{{1, false}}));
+}
+
+// Each row of the failure table: what the device refuses, the call, what
+// becomes of SoundReady and what plays afterwards.
+struct FailureCase {
+  const char* Name;
+  std::function<void(RecordingSoundDevice&)> Refuse;
+  std::function<void(Client&)> Call;
+  bool SoundReadyAfter;
+  std::map<int, std::string> PlayingAfter;
+};
+
+class SoundFailureTest : public ClientFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+std::map<int, std::string> WithBackground(std::map<int, std::string> playing) {
+  playing[kBackgroundChannel] = "./../common/music/majiang.wav";
+  return playing;
+}
+
+const FailureCase kFailures[] = {
+    {"StopRefusedWhenTheNextFileStarts", [](RecordingSoundDevice& d) { d.RefuseStop = true; },
+     [](Client& c) { PlaySoundFile(c, kDeal, false); }, false, WithBackground({{kSoundFileChannel, kClick}})},
+    {"ReleaseRefusedWhenTheNextFileStarts", [](RecordingSoundDevice& d) { d.RefuseRelease = true; },
+     [](Client& c) { PlaySoundFile(c, kDeal, false); }, false, WithBackground({})},
+    {"MissingFile", [](RecordingSoundDevice& d) { d.Missing.insert(kDeal); },
+     [](Client& c) { PlaySoundFile(c, kDeal, false); }, true, WithBackground({})},
+    {"StopRefused", [](RecordingSoundDevice& d) { d.RefuseStop = true; }, [](Client& c) { StopSoundFile(c); },
+     false, WithBackground({{kSoundFileChannel, kClick}})},
+    {"RewindRefused", [](RecordingSoundDevice& d) { d.RefuseRewind = true; }, [](Client& c) { StopSoundFile(c); },
+     false, WithBackground({})},
+    {"VolumeRefused", [](RecordingSoundDevice& d) { d.RefuseVolume = true; },
+     [](Client& c) { SetSoundVolume(c, kFullVolume); }, false, WithBackground({{kSoundFileChannel, kClick}})},
+    {"EffectStepsRefused",
+     [](RecordingSoundDevice& d) {
+       d.RefuseStop = d.RefuseRelease = d.RefuseVolume = true;
+     },
+     [](Client& c) {
+       PlayEffect(c, "/v/a.wav", 2);
+       PlayEffect(c, "/v/b.wav", 2);
+     },
+     true, WithBackground({{2, "/v/b.wav"}, {kSoundFileChannel, kClick}})},
+    {"EffectFileMissing", [](RecordingSoundDevice& d) { d.Missing.insert("/v/a.wav"); },
+     [](Client& c) { PlayEffect(c, "/v/a.wav", 2); }, true, WithBackground({{kSoundFileChannel, kClick}})},
+};
+
+TEST_P(SoundFailureTest, ARefusalClearsSoundReadyOnlyWhereTheTableSays) {
+  const FailureCase& f = GetParam();
+  ASSERT_TRUE(Start());
+  PlaySoundFile(*client, kClick, false);
+  f.Refuse(sound);
+  f.Call(*client);
+  EXPECT_EQ(client->Table.SoundReady, f.SoundReadyAfter);
+  EXPECT_EQ(sound.PlayingByChannel(), f.PlayingAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SoundFailureTest, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class SoundStartTest : public ClientFixture {};
+
+TEST_F(SoundStartTest, WithoutADeviceTheClientStartsSilentAndStaysSo) {
+  sound.NoDevice = true;
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(client->Table.SoundReady);
+  EXPECT_TRUE(sound.Buffers.empty());
+  // The effects are still called while the system sounds are on, and the
+  // function sounds may be switched back on: nothing is heard, nothing fails.
+  client->Table.SoundReady = true;
+  PlaySoundFile(*client, kClick, false);
+  SetSoundVolume(*client, kFullVolume);
+  StopSoundFile(*client);
+  PlayEffect(*client, "/v/a.wav", 1);
+  EXPECT_TRUE(sound.Buffers.empty());
+  EXPECT_TRUE(client->Table.SoundReady);
+  EXPECT_EQ(sound.Creates, 1);
+}
+
+TEST_F(SoundStartTest, ARefusedPriorityClearsSoundReadyButTheDeviceStillPlays) {
+  sound.RefusePriority = true;
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(client->Table.SoundReady);
+  // The device stays and is still given the sounds, the background first.
+  PlaySoundFile(*client, kClick, false);
+  EXPECT_EQ(sound.PlayingByChannel(), WithBackground({{kSoundFileChannel, kClick}}));
+}
+
+}  // namespace
+}  // namespace kelmar

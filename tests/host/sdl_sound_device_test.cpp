@@ -1,0 +1,138 @@
+// The sounds reach a real audio device: SDL's disk driver writes what the
+// mixer plays to a file, in which a deal and the turn countdown's warning
+// must show as audible samples, with silence around them. And the SDL device
+// on its own.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/cards_fixture.h"
+#include "host/sdl_sound_device.h"
+
+namespace kelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Anything quieter is the silence of a stopped or empty mixer.
+constexpr int kAudible = 200;
+
+class DiskAudioTest : public CardsFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    const fs::path root = dir_.path().toStdString();
+    // The program's folder holds only the two sounds under test: the
+    // background loop is missing, so the rest is silence.
+    fs::create_directories(root / "bin");
+    for (const char* sound : {"voices/sys010.wav", "music/tishi.wav"}) {
+      const fs::path made = fs::path(KELMAR_BINARY_DIR) / "common" / sound;
+      ASSERT_TRUE(fs::exists(made)) << made;
+      fs::create_directories((root / "common" / sound).parent_path());
+      fs::copy_file(made, root / "common" / sound);
+    }
+    output_ = (root / "audio.raw").string();
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(output_));
+    device_ = std::make_unique<SdlSoundDevice>();
+    soundDevice = device_.get();
+    environment.ProgramFolderValue = (root / "bin").string();
+    CardsFixture::SetUp();
+    ASSERT_TRUE(client->Table.SoundReady) << "no disk audio device";
+  }
+  void TearDown() override {
+    client.reset();
+    device_.reset();
+    qputenv("SDL_AUDIODRIVER", "dummy");
+  }
+
+  static void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  std::uintmax_t Written() const { return fs::file_size(output_); }
+  // The loudest sample the device was given between two sizes of the file.
+  int Loudest(std::uintmax_t from, std::uintmax_t to) const {
+    std::ifstream in(output_, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(from & ~std::uintmax_t{1}));
+    std::vector<std::int16_t> samples((to - from) / 2);
+    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+    int loudest = 0;
+    for (std::int16_t s : samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+    return loudest;
+  }
+  // Plays on for ms and says how loud it was meanwhile.
+  int LoudestOver(int ms) {
+    const std::uintmax_t from = Written();
+    Wait(ms);
+    const std::uintmax_t to = Written();
+    EXPECT_GT(to, from) << "the device wrote nothing";
+    return Loudest(from, to);
+  }
+
+  std::unique_ptr<SdlSoundDevice> device_;
+
+ private:
+  QTemporaryDir dir_;
+  std::string output_;
+};
+
+TEST_F(DiskAudioTest, TheDealAndTheCountdownWarningAreHeard) {
+  EXPECT_LT(LoudestOver(300), kAudible);
+
+  Deal({MakeCardValue(13, kSpades), MakeCardValue(9, kHearts), MakeCardValue(4, kClubs)});
+  EXPECT_GE(LoudestOver(400), kAudible);
+  // The shuffle lasts a second.
+  Wait(900);
+  EXPECT_LT(LoudestOver(300), kAudible);
+
+  // The own turn with six seconds left: the next second warns.
+  ConnectionState& c = client->Connection;
+  c.CountdownSeconds = 6;
+  c.Timers[kTurnTimerTask] = SoftTimer{true, 0};
+  client->Play.MyTurn = true;
+  client->Play.MustAct = true;
+  client->Play.MustLead = true;
+  loop.Advance(1000);
+  ASSERT_EQ(Form().Number.Caption, "5");
+  EXPECT_GE(LoudestOver(300), kAudible);
+}
+
+// The device itself, on the silent driver the other tests use.
+TEST(SdlSoundDevice, RefusesWhatItCannotPlayAndForgetsWhatItReleased) {
+  const std::string deal = std::string(KELMAR_BINARY_DIR) + "/common/voices/sys010.wav";
+  ASSERT_TRUE(fs::exists(deal));
+  SdlSoundDevice device;
+  EXPECT_EQ(device.CreateBuffer(deal, kSoundFileChannel), kNoSoundBuffer) << "no buffer before the device";
+  ASSERT_TRUE(device.Create());
+  EXPECT_TRUE(device.SetPriority());
+  EXPECT_EQ(device.CreateBuffer("/nonexistent/sys010.wav", kSoundFileChannel), kNoSoundBuffer);
+  EXPECT_EQ(device.CreateBuffer(deal, kSoundChannels), kNoSoundBuffer);
+  EXPECT_EQ(device.CreateBuffer(deal, -1), kNoSoundBuffer);
+  const SoundBufferId first = device.CreateBuffer(deal, kSoundFileChannel);
+  const SoundBufferId second = device.CreateBuffer(deal, 3);
+  ASSERT_NE(first, kNoSoundBuffer);
+  ASSERT_NE(second, kNoSoundBuffer);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(device.Play(first, true));
+  EXPECT_TRUE(device.SetVolume(first, -3000));
+  EXPECT_TRUE(device.Stop(first));
+  EXPECT_TRUE(device.Rewind(first));
+  EXPECT_TRUE(device.Release(first));
+  for (bool answer : {device.Play(first, false), device.Stop(first), device.Rewind(first),
+                      device.SetVolume(first, 0), device.Release(first)}) {
+    EXPECT_FALSE(answer);
+  }
+  EXPECT_TRUE(device.Play(second, false));
+}
+
+}  // namespace
+}  // namespace kelmar
