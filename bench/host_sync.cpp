@@ -19,12 +19,7 @@
 #include "shared/cards.h"
 #include "shared/message_codes.h"
 #include "state/client.h"
-#include "support/fake_instance_lock.h"
-#include "support/fake_screen.h"
-#include "support/fake_socket.h"
-#include "support/recording_message_box.h"
-#include "support/recording_window_system.h"
-#include "support/virtual_loop.h"
+#include "support/fake_services.h"
 #include "view/main_form.h"
 
 namespace kelmar {
@@ -37,13 +32,13 @@ std::vector<std::uint8_t> Bytes(const NetMessage& msg) { return {msg.Bytes().beg
 
 // Logged in, seated at seat bit 4 and dealt nine cards, the table window
 // shown and in step.
-struct DealtTable {
+struct DealtTable : FakeServices {
   DealtTable() {
     windows.AddWindow("Wendrowe", 200);
     socket.SetConnectMode(FakeSocket::ConnectMode::kAccept);
-    client =
-        std::make_unique<Client>(ClientServices{loop, socket, windows, box, screen, lock, plugins, &host},
-                                 "bench$secret$127.0.0.1$8000$北京$");
+    ClientServices services = Services();
+    services.Host = &host;
+    client = std::make_unique<Client>(services, "bench$secret$127.0.0.1$8000$北京$");
     StartClient(*client);
     loop.Advance(4 * kTickMs);
     NetMessage reply;
@@ -73,13 +68,6 @@ struct DealtTable {
   Image* Card() const { return client->Main().cardImage0.At(client->Play.custom[0].Slots[4].PictureItem); }
 
   QtFormsHost host;
-  VirtualLoop loop;
-  FakeSocket socket{loop};
-  RecordingWindowSystem windows;
-  RecordingMessageBox box;
-  FakeScreen screen;
-  FakeInstanceLock lock;
-  NullPropPluginLoader plugins;
   std::unique_ptr<Client> client;
 };
 

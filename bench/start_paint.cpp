@@ -4,7 +4,7 @@
 // load the same libraries. Goal: the client under twice the empty window.
 // Each timed run is a fresh process, started by this program with --child;
 // the time runs from the start of the child to the end of its first paint.
-// Run: bench_start_paint (reports medians and their ratio).
+// Run: bench_start_paint (reports the medians and their ratio).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,11 +26,7 @@
 #include "host/qt_forms_host.h"
 #include "platform/prop_plugin.h"
 #include "state/client.h"
-#include "support/fake_instance_lock.h"
-#include "support/fake_screen.h"
-#include "support/fake_socket.h"
-#include "support/recording_message_box.h"
-#include "support/recording_window_system.h"
+#include "support/fake_services.h"
 
 extern char** environ;
 
@@ -73,20 +68,16 @@ int RunClient(int argc, char** argv) {
   QtFormsHost host;
   QtEventLoop loop;
   FakeSocket socket{loop};
-  RecordingWindowSystem windows;
-  windows.AddWindow("Wendrowe", 200);
-  RecordingMessageBox box;
-  FakeScreen screen;
-  FakeInstanceLock lock;
-  NullPropPluginLoader plugins;
-  Client client({loop, socket, windows, box, screen, lock, plugins, &host},
-                "bench$secret$127.0.0.1$8000$北京$");
+  FakeSystemServices fakes;
+  fakes.windows.AddWindow("Wendrowe", 200);
+  ClientServices services = fakes.ServicesOn(loop, socket);
+  services.Host = &host;
+  Client client(services, "bench$secret$127.0.0.1$8000$北京$");
   StartClient(client);
   return app.exec();
 }
 
 std::string self;
-std::map<std::string, std::vector<double>> samples;
 
 // Milliseconds from the spawn of the child to the end of its first paint;
 // negative when it failed.
@@ -119,32 +110,30 @@ double TimeChild(const char* mode) {
   return static_cast<double>(std::atoll(line.c_str()) - start) / 1e6;
 }
 
-void BM_StartToFirstPaint(benchmark::State& state, const char* mode) {
-  for (auto _ : state) {
-    const double ms = TimeChild(mode);
-    if (ms < 0) return state.SkipWithError("the child did not paint");
-    samples[mode].push_back(ms);
-    state.SetIterationTime(ms / 1e3);
-  }
-}
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, EmptyWindow, "empty")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(20)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, Client, "client")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(20)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
+
+// The two by turns, so that whatever else the machine does falls on both;
+// the time of an iteration is the client's.
+void BM_StartToFirstPaint(benchmark::State& state) {
+  std::vector<double> empty;
+  std::vector<double> client;
+  for (auto _ : state) {
+    const double e = TimeChild("empty");
+    const double c = TimeChild("client");
+    if (e < 0 || c < 0) return state.SkipWithError("a child did not paint");
+    empty.push_back(e);
+    client.push_back(c);
+    state.SetIterationTime(c / 1e3);
+  }
+  state.counters["empty_ms"] = Median(empty);
+  state.counters["client_ms"] = Median(client);
+  state.counters["ratio"] = Median(client) / Median(empty);
+}
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelmar
@@ -170,12 +159,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const double empty = kelmar::Median(kelmar::samples["empty"]);
-  const double client = kelmar::Median(kelmar::samples["client"]);
-  if (empty > 0 && client > 0)
-    std::printf(
-        "start to first paint, medians: empty window %.1f ms, client %.1f ms, ratio %.2f (goal under 2)\n",
-        empty, client, client / empty);
   if (!runtime.empty()) rmdir(runtime.c_str());
   return 0;
 }
