@@ -56,7 +56,7 @@ std::string Received(const NetMessage& message) {
       return code + " reconnect name=" + Printable(message, 16, 16) +
              " game=" + std::to_string(message.GameNumber()) + " token=" + Token(message);
     case kKeepAliveMessage:
-      return code + " keep-alive seat=" + Seat(message, 6);
+      return code + " keep-alive seat=" + Seat(message, 6) + " token=" + Token(message);
     case kReadyMessage:
       if (message.SubCode() == kReadySubCode)
         return code + " ready seat=" + Seat(message, 6) + " token=" + Token(message);
