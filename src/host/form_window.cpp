@@ -343,7 +343,9 @@ void FormWindow::ApplyState() {
       showMaximized();
     } else if (state == kWindowNormal && (isMinimized() || isMaximized())) {
       showNormal();
-      appliedGeometry_ = QRect();  // placed again at the form's place
+      // Placed again at the form's place by the next sync.
+      appliedGeometry_ = QRect();
+      synced_ = false;
     }
   } else {
     setWindowState(state == kWindowMinimized   ? Qt::WindowMinimized
@@ -533,7 +535,10 @@ void FormWindow::changeEvent(QEvent* event) {
   // The window manager minimized or restored the window.
   const int state = isMinimized() ? kWindowMinimized : isMaximized() ? kWindowMaximized : kWindowNormal;
   if (form_->WindowState != state) form_->WindowState = state;
-  if (state == kWindowNormal) appliedGeometry_ = QRect();
+  if (state == kWindowNormal) {
+    appliedGeometry_ = QRect();
+    synced_ = false;
+  }
   InputDone();
 }
 
