@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The connected client at idle: the real kelmar, started by the lobby
-# stand-in, logged in at the table server, offscreen. Measures the CPU time
-# it uses over a quiet stretch (default 10 s) from /proc/PID/stat (utime +
-# stime, all threads). Goal: under 1% of one core.
+# The seated client at idle: the real kelmar, started by the lobby stand-in,
+# logged in and seated with the five bots at the table server, offscreen,
+# waiting for the next hand. Measures the CPU time it uses over a quiet
+# stretch (default 10 s) from /proc/PID/stat (utime + stime, all threads) and
+# the threads' run time. Goal: under 0.2% of one core. What a wake-up that
+# changes nothing costs the forms host is bench_host_sync's BM_SyncUnchanged.
 #
 # Usage: bench/idle_cpu.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
@@ -57,6 +59,7 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 grep -q "recv code=18" "$work/server.err" || { echo "idle_cpu: the client did not log in" >&2; exit 1; }
+grep -q "send code=16 table-status" "$work/server.err" || { echo "idle_cpu: the client was not seated" >&2; exit 1; }
 # The first keep-alive: logged in and settled.
 for _ in $(seq 1 100); do
   grep -q "recv code=24" "$work/server.err" && break
@@ -77,6 +80,6 @@ awk -v t="$((t1 - t0))" -v hz="$hz" -v n="$((n1 - n0))" -v w0="$w0" -v w1="$w1" 
   wall = w1 - w0
   printf "idle client over %.1f s: %.3f s CPU (utime+stime) = %.2f%% of one core; run time %.4f s = %.3f%%\n",
          wall, t / hz, 100 * t / hz / wall, n / 1e9, 100 * n / 1e9 / wall
-  printf "goal: under 1%%: %s\n", (100 * t / hz / wall < 1 ? "met" : "NOT met")
+  printf "goal: under 0.2%% (run time): %s\n", (100 * n / 1e9 / wall < 0.2 ? "met" : "NOT met")
 }'
 echo quit >&3

@@ -21,9 +21,8 @@ namespace kelmar {
 namespace {
 
 constexpr std::uint32_t kTickMs = 50;
-// Messages that arrive together. An arrival restarts the receive task's
-// count, so the tick right after it sends but does not cut; from then on the
-// task runs on every tick while messages wait, as at a busy table.
+// Messages that arrive together; the receive task then runs on every tick
+// while messages wait, as at a busy table.
 constexpr int kBatch = 100;
 
 std::vector<std::uint8_t> Bytes(const NetMessage& msg) { return {msg.Bytes().begin(), msg.Bytes().end()}; }
@@ -58,17 +57,17 @@ struct LoggedInClient : FakeServices {
     SendCommand(*client, command);
   }
 
-  // A batch arrives and the tick after it runs; then kBatch commands are
-  // queued and kBatch messages wait, one for each of the next ticks.
+  // A batch arrives and the tick after it runs; then as many commands are
+  // queued as messages wait, one of each for each of the next ticks.
   void Refill() {
     socket.ClearSent();
     socket.ServerSends(batch);
     loop.Advance(0);
     QueueCommand();
     TimerBong_Timer(*client);
-    for (int i = 0; i < kBatch; ++i) QueueCommand();
+    left = static_cast<int>(Waiting() / kNetMessageSize);
+    for (int i = 0; i < left; ++i) QueueCommand();
     socket.ClearSent();
-    left = kBatch;
   }
 
   std::unique_ptr<Client> client;

@@ -4,6 +4,7 @@
 
 #include "connection/connection.h"
 #include "connection/reconnect.h"
+#include "connection/socket_events.h"
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "platform/socket.h"
@@ -36,7 +37,7 @@ void HandshakeDone(Client& client, const ProxyReport& report) {
     RestoreLobbyWindow(client);
     client.Loop.End();
   }
-  if (report.GameBytes) client.Connection.Timers[kReceiveTask] = SoftTimer{true, 0};
+  if (report.GameBytes) GameBytesArrived(client);
   PostToLobby(client, LobbyMsgConnected);
   form.Sysmsg[0].Clear();
   form.Sysmsg[0].AddItem(kProxyConnectedText);

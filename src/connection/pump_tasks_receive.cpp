@@ -3,8 +3,10 @@
 #include "connection/connection.h"
 #include "connection/pump.h"
 #include "connection/server_dispatch.h"
+#include "connection/socket_events.h"
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"
+#include "platform/socket.h"
 #include "play/play.h"
 #include "shared/messages/coins.h"
 #include "shared/messages/seating.h"
@@ -119,6 +121,9 @@ void ReceiveTask(Client& client) {
     c.RecvWatchdog = 0;
   }
   TakeOneMessage(client);
+  // The message taken made room for what still waits in the socket; no new
+  // arrival tells of those bytes, so they are read here.
+  if (client.Transport.ProxyDone && client.Winsock1.BytesReceived() > 0) ReadWaitingBytes(client);
   const bool moreWaiting =
       client.Transport.RecvRing.Waiting() >= kNetMessageSize || (!c.HandOver && !c.HeldLeftMessages.empty());
   c.Timers[kReceiveTask].Counter = moreWaiting ? 1 : 0;

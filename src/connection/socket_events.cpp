@@ -14,21 +14,29 @@ void ResetRingBuffers(Client& client) {
   client.Connection.HeldLeftMessages.clear();
 }
 
-void Winsock1_DataArrival(Client& client, std::size_t /*bytesTotal*/) {
-  switch (TakeArrival(client.Transport, client.Winsock1)) {
-    case Arrival::Nothing:
-      return;
-    case Arrival::GameBytes:
-      client.Connection.Timers[kReceiveTask] = SoftTimer{true, 0};
-      return;
-    case Arrival::ProxyBytes:
-      HandleProxyReply(client);
-      return;
-    case Arrival::RingFull:
-      RestoreLobbyWindow(client);
-      client.Loop.End();
+void GameBytesArrived(Client& client) {
+  SoftTimer& receive = client.Connection.Timers[kReceiveTask];
+  if (!receive.On) receive = SoftTimer{true, 0};
+}
+
+void ReadWaitingBytes(Client& client) {
+  // A handshake reply may end the handshake or empty its buffer, and what
+  // follows it then has room.
+  for (;;) {
+    switch (TakeArrival(client.Transport, client.Winsock1)) {
+      case Arrival::Nothing:
+        return;
+      case Arrival::GameBytes:
+        GameBytesArrived(client);
+        return;
+      case Arrival::ProxyBytes:
+        HandleProxyReply(client);
+        break;
+    }
   }
 }
+
+void Winsock1_DataArrival(Client& client, std::size_t /*bytesTotal*/) { ReadWaitingBytes(client); }
 
 void Winsock1_Close(Client& client) {
   // The link check notices the loss.

@@ -144,7 +144,7 @@ class TextBoxWidget final : public ControlWidget {
                                                                  : Qt::AlignLeft;
     if (widget_->alignment() != (align | Qt::AlignVCenter)) widget_->setAlignment(align | Qt::AlignVCenter);
     const int start = box_.CaretPosition();
-    const int length = std::clamp(box_.SelLength, 0, static_cast<int>(text.size()) - start);
+    const int length = std::clamp(box_.SelLength.Get(), 0, static_cast<int>(text.size()) - start);
     const int shownStart = widget_->hasSelectedText() ? widget_->selectionStart() : widget_->cursorPosition();
     const int shownLength = static_cast<int>(widget_->selectedText().size());
     if (shownStart != start || shownLength != length) {

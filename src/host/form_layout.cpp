@@ -1,5 +1,7 @@
 #include "host/form_layout.h"
 
+#include <algorithm>
+
 #include "host/pixel_rounding.h"
 #include "platform/forms/container.h"
 #include "platform/forms/control.h"
@@ -76,6 +78,25 @@ QPoint ContainerOrigin(const Container& container) {
   if (!box) return {};
   const int border = BorderWidth(*box);
   return WindowRect(*box).topLeft() + QPoint(border, border);
+}
+
+std::optional<PlacedControl> PlaceOf(Control& control) {
+  Container* owner = control.Owner();
+  const Form* form = control.ParentForm();
+  if (!control.Visible || !owner || !form) return std::nullopt;
+  const auto& siblings = owner->Children();
+  const auto at = std::find(siblings.begin(), siblings.end(), &control);
+  if (at == siblings.end()) return std::nullopt;
+  const QRect rect = WindowRect(control);
+  // What every picture box around it leaves in view, inside its border.
+  QRect clip(QPoint(), FormPixelSize(*form));
+  for (const auto* box = dynamic_cast<const PictureBox*>(owner); box;
+       box = dynamic_cast<const PictureBox*>(box->Owner())) {
+    if (!box->Visible || !box->Owner()) return std::nullopt;
+    const int border = BorderWidth(*box);
+    clip &= WindowRect(*box).adjusted(border, border, -border, -border);
+  }
+  return PlacedControl{&control, rect, rect & clip, static_cast<int>(at - siblings.begin())};
 }
 
 void ForEachPlaced(Form& form, const std::function<void(const PlacedControl&)>& visit) {

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 namespace kelmar {
 
@@ -29,6 +30,10 @@ struct PlacedControl {
   QRect Visible;  // the part of Rect inside every container
   int Order = 0;  // the place in its container's z-order, 0 at the back
 };
+
+// Where the control lies as ForEachPlaced would give it; nullopt when it is
+// not shown (hidden itself or in a hidden picture box, or not on a form).
+std::optional<PlacedControl> PlaceOf(Control& control);
 
 // Every shown control, a container before the controls inside it, each
 // container's controls back to front. Controls inside a hidden picture box

@@ -83,7 +83,7 @@ void PaintListStandIn(QPainter& painter, const ListBox& list, const QRect& rect)
   painter.setFont(CachedControlFont(list.FontName, list.FontSize, list.FontBold));
   const int lineHeight = QFontMetrics(painter.font()).height();
   int y = rect.top() + 1;
-  for (int i = std::max(0, list.TopIndex); i < list.ListCount() && y < rect.bottom(); ++i, y += lineHeight) {
+  for (int i = std::max(0, list.TopIndex.Get()); i < list.ListCount() && y < rect.bottom(); ++i, y += lineHeight) {
     const QRect line(rect.left() + 1, y, rect.width() - 2, lineHeight);
     const bool selected = i == list.ListIndex;
     if (selected) painter.fillRect(line, QColor(0, 120, 215));

@@ -21,6 +21,10 @@ class Hasher {
     value_ ^= std::hash<T>{}(value) + 0x9E3779B97F4A7C15ULL + (value_ << 6) + (value_ >> 2);
     return *this;
   }
+  template <class T>
+  Hasher& Add(const Marked<T>& value) {
+    return Add(value.Get());
+  }
   std::size_t Value() const { return value_; }
 
  private:
@@ -74,11 +78,29 @@ FormSnapshot TakeSnapshot(Form& form) {
   AddSurface(surface, form.BackColor, form.Picture.Get(), form);
   snapshot.Surface = surface.Value();
   ForEachPlaced(form, [&](const PlacedControl& placed) {
-    const ControlKind kind = placed.Item->Kind();
-    if (kind != ControlKind::Image && kind != ControlKind::Label && kind != ControlKind::PictureBox) return;
-    snapshot.Items.push_back({placed.Item, placed.Visible, StateOf(*placed.Item, placed.Order, placed.Rect)});
+    if (auto item = SnapshotOf(placed)) snapshot.Items.push_back(*item);
   });
   return snapshot;
+}
+
+std::optional<SnapshotItem> SnapshotOf(const PlacedControl& placed) {
+  const ControlKind kind = placed.Item->Kind();
+  if (kind != ControlKind::Image && kind != ControlKind::Label && kind != ControlKind::PictureBox)
+    return std::nullopt;
+  return SnapshotItem{placed.Item, placed.Visible, StateOf(*placed.Item, placed.Order, placed.Rect)};
+}
+
+QRegion RepaintRegion(const std::vector<QRect>& rects) {
+  // Uniting many rectangles costs more than painting their bounds once.
+  constexpr std::size_t kMostRects = 32;
+  if (rects.size() > kMostRects) {
+    QRect bounds;
+    for (const QRect& rect : rects) bounds |= rect;
+    return QRegion(bounds);
+  }
+  QRegion region;
+  for (const QRect& rect : rects) region += rect;
+  return region;
 }
 
 QRegion ChangedRegion(const FormSnapshot& before, const FormSnapshot& after) {
@@ -105,16 +127,7 @@ QRegion ChangedRegion(const FormSnapshot& before, const FormSnapshot& after) {
     old.erase(it);
   }
   for (const auto& [control, item] : old) add(item->Visible);
-  // Uniting many rectangles costs more than painting their bounds once.
-  constexpr std::size_t kMostRects = 32;
-  QRegion region;
-  if (changed.size() > kMostRects) {
-    QRect bounds;
-    for (const QRect& rect : changed) bounds |= rect;
-    return QRegion(bounds);
-  }
-  for (const QRect& rect : changed) region += rect;
-  return region;
+  return RepaintRegion(changed);
 }
 
 }  // namespace kelmar

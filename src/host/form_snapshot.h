@@ -4,12 +4,14 @@
 #include <QRegion>
 #include <QSize>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace kelmar {
 
 class Control;
 class Form;
+struct PlacedControl;
 
 struct SnapshotItem {
   const Control* Item = nullptr;  // only compared, never followed
@@ -24,6 +26,11 @@ struct FormSnapshot {
 };
 
 FormSnapshot TakeSnapshot(Form& form);
+// The item of one placed control; nullopt for a kind that is no part of the
+// snapshot (the real widgets).
+std::optional<SnapshotItem> SnapshotOf(const PlacedControl& placed);
+// The rectangles as one region to repaint, their bounds when there are many.
+QRegion RepaintRegion(const std::vector<QRect>& rects);
 
 // The window pixels that differ between two snapshots of one form: the old
 // and new place of every control that moved or changed, appeared or went.

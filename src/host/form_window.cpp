@@ -27,6 +27,8 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/raise.h"
 
 namespace kelmar {
@@ -116,13 +118,26 @@ void FormWindow::Sync() {
   // Qt may call back into the forms while the widgets change (a focus that
   // moves); the sync running already finishes the work.
   if (!form_ || syncing_) return;
+  const bool remade = !synced_ || form_->Revision() != syncedRevision_;
+  if (!remade && !form_->HasChanges()) return;
   syncing_ = true;
   Applying applying(*this);
+  // Taken first: what the sync itself changes (an auto-sized label) is
+  // looked at again next time, and is then found in step.
+  const Form::Changes changes = form_->TakeChanges();
+  syncedRevision_ = form_->Revision();
+  synced_ = true;
+  if (remade || changes.Form || !SyncChanged(changes.Controls)) SyncAll();
+  syncing_ = false;
+}
+
+void FormWindow::SyncAll() {
   SyncWindow();
   ApplyAutoSize(*form_);
   FormSnapshot now = TakeSnapshot(*form_);
   const QRegion changed = ChangedRegion(shown_, now);
   shown_ = std::move(now);
+  IndexShown();
   if (!changed.isEmpty()) update(changed);
 
   std::vector<Placed> windowed;
@@ -130,7 +145,78 @@ void FormWindow::Sync() {
     if (IsWidgetKind(placed.Item->Kind())) windowed.push_back({placed.Item, placed.Rect, placed.Visible});
   });
   SyncWidgets(windowed);
-  syncing_ = false;
+}
+
+void FormWindow::IndexShown() {
+  shownAt_.clear();
+  for (std::size_t k = 0; k < shown_.Items.size(); ++k) shownAt_[shown_.Items[k].Item] = k;
+}
+
+bool FormWindow::SyncChanged(const std::vector<Control*>& changed) {
+  // A picture box takes the controls inside it along.
+  std::vector<Control*> controls;
+  std::unordered_set<const Control*> taken;
+  std::vector<Control*> pending(changed.rbegin(), changed.rend());
+  while (!pending.empty()) {
+    Control* control = pending.back();
+    pending.pop_back();
+    if (!taken.insert(control).second) continue;
+    controls.push_back(control);
+    if (control->Kind() == ControlKind::PictureBox) {
+      const auto& inside = static_cast<PictureBox&>(*control).Children();
+      pending.insert(pending.end(), inside.rbegin(), inside.rend());
+    }
+  }
+  // A widget that comes or goes changes the widgets' order: the whole form.
+  for (Control* control : controls) {
+    if (!IsWidgetKind(control->Kind())) continue;
+    const auto it = widgets_.find(control);
+    if (it == widgets_.end() || it->second.Kind != control->Kind()) return false;
+    const std::optional<PlacedControl> placed = PlaceOf(*control);
+    const bool show = placed && !placed->Visible.isEmpty();
+    if (it->second.Widget->Widget().isHidden() == show) return false;
+  }
+
+  std::vector<QRect> repaint;
+  for (Control* control : controls) {
+    if (control->Kind() == ControlKind::Label) ApplyAutoSize(static_cast<Label&>(*control));
+    const std::optional<PlacedControl> placed = PlaceOf(*control);
+    if (IsWidgetKind(control->Kind())) {
+      // One out of view is hidden already.
+      if (placed) PlaceWidget({control, placed->Rect, placed->Visible}, widgets_.at(control));
+      continue;
+    }
+    const std::optional<SnapshotItem> now = placed ? SnapshotOf(*placed) : std::nullopt;
+    const auto at = shownAt_.find(control);
+    if (at == shownAt_.end()) {
+      if (!now) continue;
+      repaint.push_back(now->Visible);
+      shownAt_[control] = shown_.Items.size();
+      shown_.Items.push_back(*now);
+      continue;
+    }
+    SnapshotItem& was = shown_.Items[at->second];
+    if (!now) {
+      // Gone from view: the last item takes its place.
+      repaint.push_back(was.Visible);
+      const std::size_t k = at->second;
+      shownAt_.erase(at);
+      if (k + 1 != shown_.Items.size()) {
+        shown_.Items[k] = shown_.Items.back();
+        shownAt_[shown_.Items[k].Item] = k;
+      }
+      shown_.Items.pop_back();
+      continue;
+    }
+    if (was.Visible != now->Visible || was.State != now->State) {
+      repaint.push_back(was.Visible);
+      repaint.push_back(now->Visible);
+      was = *now;
+    }
+  }
+  std::erase_if(repaint, [](const QRect& rect) { return rect.isEmpty(); });
+  if (!repaint.empty()) update(RepaintRegion(repaint));
+  return true;
 }
 
 void FormWindow::SyncWindow() {
@@ -153,7 +239,7 @@ void FormWindow::SyncWindow() {
     }
     appliedGeometry_ = target;
   }
-  const int alpha = std::clamp(form_->Alpha, 0, 255);
+  const int alpha = std::clamp(form_->Alpha.Get(), 0, 255);
   if (alpha != appliedAlpha_) {
     setWindowOpacity(alpha / 255.0);
     appliedAlpha_ = alpha;
@@ -187,20 +273,8 @@ void FormWindow::SyncWidgets(const std::vector<Placed>& windowed) {
       made.installEventFilter(this);
       for (QWidget* inner : made.findChildren<QWidget*>()) inner->installEventFilter(this);
     }
-    QWidget& widget = entry.Widget->Widget();
-    if (widget.geometry() != placed.Rect) widget.setGeometry(placed.Rect);
-    // A container cuts off what lies outside it.
-    if (placed.Visible != placed.Rect) {
-      widget.setMask(QRegion(placed.Visible.translated(-placed.Rect.topLeft())));
-    } else if (!widget.mask().isEmpty()) {
-      widget.clearMask();
-    }
-    entry.Widget->Pull();
-    const QCursor cursor = CursorFor(placed.Item);
-    if (widget.cursor() != cursor) widget.setCursor(cursor);
-    const bool show = !placed.Visible.isEmpty();
-    if (widget.isHidden() == show) widget.setVisible(show);
-    order.push_back(&widget);
+    PlaceWidget(placed, entry);
+    order.push_back(&entry.Widget->Widget());
     seen.insert(placed.Item);
   }
   for (auto it = widgets_.begin(); it != widgets_.end();) {
@@ -217,6 +291,22 @@ void FormWindow::SyncWidgets(const std::vector<Placed>& windowed) {
     for (QWidget* widget : order) widget->raise();
     widgetOrder_ = std::move(order);
   }
+}
+
+void FormWindow::PlaceWidget(const Placed& placed, WidgetEntry& entry) {
+  QWidget& widget = entry.Widget->Widget();
+  if (widget.geometry() != placed.Rect) widget.setGeometry(placed.Rect);
+  // A container cuts off what lies outside it.
+  if (placed.Visible != placed.Rect) {
+    widget.setMask(QRegion(placed.Visible.translated(-placed.Rect.topLeft())));
+  } else if (!widget.mask().isEmpty()) {
+    widget.clearMask();
+  }
+  entry.Widget->Pull();
+  const QCursor cursor = CursorFor(placed.Item);
+  if (widget.cursor() != cursor) widget.setCursor(cursor);
+  const bool show = !placed.Visible.isEmpty();
+  if (widget.isHidden() == show) widget.setVisible(show);
 }
 
 void FormWindow::ShowForm() {
@@ -263,7 +353,9 @@ void FormWindow::ApplyState() {
       showMaximized();
     } else if (state == kWindowNormal && (isMinimized() || isMaximized())) {
       showNormal();
-      appliedGeometry_ = QRect();  // placed again at the form's place
+      // Placed again at the form's place by the next sync.
+      appliedGeometry_ = QRect();
+      synced_ = false;
     }
   } else {
     setWindowState(state == kWindowMinimized   ? Qt::WindowMinimized
@@ -453,7 +545,10 @@ void FormWindow::changeEvent(QEvent* event) {
   // The window manager minimized or restored the window.
   const int state = isMinimized() ? kWindowMinimized : isMaximized() ? kWindowMaximized : kWindowNormal;
   if (form_->WindowState != state) form_->WindowState = state;
-  if (state == kWindowNormal) appliedGeometry_ = QRect();
+  if (state == kWindowNormal) {
+    appliedGeometry_ = QRect();
+    synced_ = false;
+  }
   InputDone();
 }
 

@@ -27,7 +27,10 @@ class FormWindow final : public QWidget, public ControlWidgetOwner {
   // one of its own event handlers now.
   void Detach();
 
-  // Brings window and widgets in step with the form and repaints what changed.
+  // Brings window and widgets in step with the form and repaints what
+  // changed. Only the controls marked changed since the last sync are
+  // looked at, everything when the form itself or its make-up changed; a
+  // sync after no change does nothing.
   void Sync();
   void ApplyWindowState();
   void ApplyTopMost();
@@ -66,9 +69,16 @@ class FormWindow final : public QWidget, public ControlWidgetOwner {
 
   class Applying;
 
+  struct WidgetEntry;
+
+  void SyncAll();
+  // False when the changes need the whole form looked at.
+  bool SyncChanged(const std::vector<Control*>& changed);
+  void IndexShown();
   void SyncWindow();
   void ApplyState();
   void SyncWidgets(const std::vector<Placed>& windowed);
+  void PlaceWidget(const Placed& placed, WidgetEntry& entry);
   void Press(Control* target, int button, int shift, QPointF pixel);
   // True when the key is taken and the widget must not see it.
   bool RouteKeyDown(const QKeyEvent& event);
@@ -82,6 +92,10 @@ class FormWindow final : public QWidget, public ControlWidgetOwner {
   Form* form_;
   QtFormsHost& host_;
   FormSnapshot shown_;
+  // Where each control of shown_ is in its Items.
+  std::unordered_map<const Control*, std::size_t> shownAt_;
+  bool synced_ = false;
+  std::uint64_t syncedRevision_ = 0;
   struct WidgetEntry {
     ControlKind Kind;
     std::unique_ptr<ControlWidget> Widget;

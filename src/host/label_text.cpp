@@ -2,6 +2,9 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "host/font_map.h"
 #include "host/form_layout.h"
@@ -39,7 +42,9 @@ const QFont& LabelFont(const Label& label) {
   return CachedControlFont(label.FontName, label.FontSize, label.FontBold);
 }
 
-QSize AutoSizeOf(const Label& label, int widthPixels) {
+namespace {
+
+QSize MeasureAutoSize(const Label& label, int widthPixels) {
   const QFontMetrics metrics(LabelFont(label));
   const QString text = CaptionText(label);
   if (text.isEmpty()) return {label.WordWrap ? widthPixels : 0, metrics.height()};
@@ -52,18 +57,43 @@ QSize AutoSizeOf(const Label& label, int widthPixels) {
   return bound.size();
 }
 
+// Far more than the program's labels ever show; past it the sizes are
+// measured afresh.
+constexpr std::size_t kMostSizesKept = 4096;
+
+}  // namespace
+
+QSize AutoSizeOf(const Label& label, int widthPixels) {
+  static std::unordered_map<std::string, QSize> measured;
+  // Without word wrap the width plays no part.
+  const int width = label.WordWrap ? widthPixels : 0;
+  std::string key;
+  key.reserve(label.Caption->size() + label.FontName->size() + 40);
+  key.append(label.Caption.Get()).push_back('\0');
+  key.append(label.FontName.Get()).push_back('\0');
+  key += std::to_string(label.FontSize.Get()) + (label.FontBold ? "b" : "-") + (label.WordWrap ? "w" : "-") +
+         std::to_string(label.Alignment.Get()) + "/" + std::to_string(width);
+  if (const auto it = measured.find(key); it != measured.end()) return it->second;
+  if (measured.size() >= kMostSizesKept) measured.clear();
+  const QSize size = MeasureAutoSize(label, widthPixels);
+  measured.emplace(std::move(key), size);
+  return size;
+}
+
+void ApplyAutoSize(Label& label) {
+  if (!label.AutoSize || !label.Owner()) return;
+  const double unitsPerPixel = label.Owner()->UnitsPerPixel();
+  const QSize size = AutoSizeOf(label, ControlRect(label).width());
+  // Written only when the whole pixels differ, so fractions the program
+  // set stay as they are.
+  if (ControlRect(label).size() == size) return;
+  if (!label.WordWrap) label.Width = size.width() * unitsPerPixel;
+  label.Height = size.height() * unitsPerPixel;
+}
+
 void ApplyAutoSize(Form& form) {
   for (Control* control : form.AllControls()) {
-    if (control->Kind() != ControlKind::Label) continue;
-    auto& label = static_cast<Label&>(*control);
-    if (!label.AutoSize || !label.Owner()) continue;
-    const double unitsPerPixel = label.Owner()->UnitsPerPixel();
-    const QSize size = AutoSizeOf(label, ControlRect(label).width());
-    // Written only when the whole pixels differ, so fractions the program
-    // set stay as they are.
-    if (ControlRect(label).size() == size) continue;
-    if (!label.WordWrap) label.Width = size.width() * unitsPerPixel;
-    label.Height = size.height() * unitsPerPixel;
+    if (control->Kind() == ControlKind::Label) ApplyAutoSize(static_cast<Label&>(*control));
   }
 }
 

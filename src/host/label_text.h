@@ -15,10 +15,13 @@ int LabelTextFlags(const Label& label);
 const QFont& LabelFont(const Label& label);
 // The pixel size of an auto-sizing label for its caption: the caption's
 // extent, or with word wrap the label's own width and the wrapped height.
+// Each text is measured once per font (and width, when it wraps).
 QSize AutoSizeOf(const Label& label, int widthPixels);
 // Sizes every auto-sizing label of the form to its caption; the renderer
 // runs it before each paint, as the classic label resized itself whenever
 // its caption or font changed.
 void ApplyAutoSize(Form& form);
+// The same for one label; nothing for one that does not size itself.
+void ApplyAutoSize(Label& label);
 
 }  // namespace kelmar

@@ -5,22 +5,42 @@
 
 namespace kelmar {
 
+namespace {
+
+bool Whole(const Picture& picture) {
+  return picture.Width > 0 && picture.Height > 0 &&
+         picture.Pixels.size() >= static_cast<std::size_t>(picture.Width) * picture.Height;
+}
+
+bool Opaque(const Picture& picture) {
+  return std::all_of(picture.Pixels.begin(), picture.Pixels.end(),
+                     [](std::uint32_t argb) { return (argb >> 24) == 0xFF; });
+}
+
+// Every pixel opaque or wholly transparent with no colour, as a GIF's are:
+// such pixels are premultiplied already.
+bool Premultiplied(const Picture& picture) {
+  return std::all_of(picture.Pixels.begin(), picture.Pixels.end(),
+                     [](std::uint32_t argb) { return (argb >> 24) == 0xFF || argb == 0; });
+}
+
+void Release(void* picture) { delete static_cast<PicturePtr*>(picture); }
+
+}  // namespace
+
 QImage ToQImage(const Picture& picture) {
-  if (picture.Width <= 0 || picture.Height <= 0 ||
-      picture.Pixels.size() < static_cast<std::size_t>(picture.Width) * picture.Height)
-    return {};
-  const bool opaque = std::all_of(picture.Pixels.begin(), picture.Pixels.end(),
-                                  [](std::uint32_t argb) { return (argb >> 24) == 0xFF; });
+  if (!Whole(picture)) return {};
   // The pixels are 0xAARRGGBB words, which is the layout of Format_ARGB32.
   const QImage view(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width, picture.Height,
                     picture.Width * 4, QImage::Format_ARGB32);
-  return view.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  return view.convertToFormat(Opaque(picture) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 }
 
 const QImage& PictureImage(const PicturePtr& picture) {
   struct Entry {
     std::weak_ptr<const Picture> Source;
     QImage Image;
+    bool Shares = false;  // the image is the picture's own pixels and keeps the picture
   };
   static std::unordered_map<const Picture*, Entry> cache;
   static const QImage none;
@@ -28,10 +48,27 @@ const QImage& PictureImage(const PicturePtr& picture) {
 
   auto it = cache.find(picture.get());
   if (it != cache.end() && it->second.Source.lock() == picture) return it->second.Image;
-  if (cache.size() > 256) std::erase_if(cache, [](const auto& e) { return e.second.Source.expired(); });
+  if (cache.size() > 256) {
+    // A shared image holds one reference itself: with no other left, the
+    // picture is gone for the forms.
+    std::erase_if(cache, [](const auto& e) {
+      return e.second.Shares ? e.second.Source.use_count() <= 1 : e.second.Source.expired();
+    });
+  }
   Entry& entry = cache[picture.get()];
   entry.Source = picture;
-  entry.Image = ToQImage(*picture);
+  entry.Shares = false;
+  const Picture& p = *picture;
+  const bool opaque = Whole(p) && Opaque(p);
+  if (opaque || (Whole(p) && Premultiplied(p))) {
+    // The pixels are the layout of the format already: no copy is made.
+    entry.Image = QImage(reinterpret_cast<const uchar*>(p.Pixels.data()), p.Width, p.Height, p.Width * 4,
+                         opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied, Release,
+                         new PicturePtr(picture));
+    entry.Shares = true;
+  } else {
+    entry.Image = ToQImage(p);
+  }
   return entry.Image;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The forms' pictures as Qt images, converted once per picture.
+// The forms' pictures as Qt images, made once per picture.
 #include <QImage>
 
 #include "platform/forms/picture.h"
@@ -10,7 +10,9 @@ namespace kelmar {
 // is copied rather than blended.
 QImage ToQImage(const Picture& picture);
 
-// The converted image of a picture, kept while the picture lives.
+// The image of a picture, kept while the picture lives. A picture whose
+// pixels are opaque or wholly transparent (a GIF's) is shown from its own
+// pixels, without a copy; it decodes them on this first call.
 const QImage& PictureImage(const PicturePtr& picture);
 
 }  // namespace kelmar

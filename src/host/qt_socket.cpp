@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -89,6 +91,7 @@ void QtSocket::Connect() {
     return;
   }
   socket_ = new QTcpSocket(owner_.get());
+  socket_->setReadBufferSize(kReadAheadBytes);
   QObject* ctx = owner_.get();
   QObject::connect(socket_, &QAbstractSocket::connected, ctx, [this] { OnQtConnected(); });
   QObject::connect(socket_, &QIODevice::readyRead, ctx, [this] { OnQtReadyRead(); });
@@ -119,11 +122,22 @@ bool QtSocket::SendData(const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
-std::size_t QtSocket::GetData(std::vector<std::uint8_t>& out) {
-  OnQtReadyRead();
-  out = std::move(inbound_);
-  inbound_.clear();
+std::size_t QtSocket::GetData(std::vector<std::uint8_t>& out, std::size_t maxBytes) {
+  const std::size_t kept = std::min(maxBytes, inbound_.size());
+  out.assign(inbound_.begin(), inbound_.begin() + static_cast<std::ptrdiff_t>(kept));
+  inbound_.erase(inbound_.begin(), inbound_.begin() + static_cast<std::ptrdiff_t>(kept));
+  if (socket_ && kept < maxBytes && socket_->bytesAvailable() > 0) {
+    const qint64 wanted = static_cast<qint64>(std::min<std::size_t>(maxBytes - kept, socket_->bytesAvailable()));
+    out.resize(kept + static_cast<std::size_t>(wanted));
+    const qint64 read = socket_->read(reinterpret_cast<char*>(out.data() + kept), wanted);
+    out.resize(kept + static_cast<std::size_t>(std::max<qint64>(read, 0)));
+  }
   return out.size();
+}
+
+std::size_t QtSocket::BytesReceived() const {
+  const qint64 held = socket_ ? socket_->bytesAvailable() : 0;
+  return inbound_.size() + static_cast<std::size_t>(std::max<qint64>(held, 0));
 }
 
 // The Qt side only notes what happened; the state changes when the program
@@ -137,13 +151,11 @@ void QtSocket::OnQtConnected() {
   });
 }
 
+// The bytes stay in Qt's buffer until the program reads them.
 void QtSocket::OnQtReadyRead() {
   if (!socket_ || socket_->bytesAvailable() <= 0) return;
-  const QByteArray bytes = socket_->readAll();
-  if (bytes.isEmpty()) return;
-  inbound_.insert(inbound_.end(), bytes.begin(), bytes.end());
   Raise([this] {
-    if (DataArrival && !inbound_.empty()) DataArrival(inbound_.size());
+    if (DataArrival && BytesReceived() > 0) DataArrival(BytesReceived());
   });
 }
 
@@ -156,8 +168,15 @@ void QtSocket::OnQtError(int qtError) {
 }
 
 void QtSocket::OnQtDisconnected() {
-  // Bytes that came with the close are still the program's to read.
-  OnQtReadyRead();
+  // Bytes that came before the close are still the program's to read, also
+  // once the Qt socket is let go.
+  if (socket_ && socket_->bytesAvailable() > 0) {
+    const QByteArray bytes = socket_->readAll();
+    inbound_.insert(inbound_.end(), bytes.begin(), bytes.end());
+    Raise([this] {
+      if (DataArrival && BytesReceived() > 0) DataArrival(BytesReceived());
+    });
+  }
   Raise([this] {
     if (state_ != kSockConnected) return;
     state_ = kSockClosed;

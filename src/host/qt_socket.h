@@ -3,6 +3,7 @@
 // event loop's Post, never from inside Qt's socket code, so a handler may
 // close, reconnect or destroy the socket.
 #include <cstddef>
+#include <QtGlobal>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,6 +23,9 @@ class QtSocket final : public Socket {
   static constexpr int kConnectTimeoutMs = 10000;
   // How long a closed connection may go on sending what was handed to it.
   static constexpr int kLingerMs = 5000;
+  // What Qt reads ahead of the program; past it the bytes stay with the
+  // system and the peer is held back.
+  static constexpr qint64 kReadAheadBytes = 34816;
 
   explicit QtSocket(EventLoop& loop, int connectTimeoutMs = kConnectTimeoutMs);
   ~QtSocket() override;
@@ -33,8 +37,9 @@ class QtSocket final : public Socket {
   void Close() override;
   using Socket::SendData;
   bool SendData(const std::uint8_t* data, std::size_t size) override;
-  std::size_t GetData(std::vector<std::uint8_t>& out) override;
-  std::size_t BytesReceived() const override { return inbound_.size(); }
+  using Socket::GetData;
+  std::size_t GetData(std::vector<std::uint8_t>& out, std::size_t maxBytes) override;
+  std::size_t BytesReceived() const override;
 
  private:
   // Lets go of the Qt socket: no more of its signals reach us. With linger,
@@ -60,6 +65,7 @@ class QtSocket final : public Socket {
   QTimer* connectTimer_ = nullptr;
   int state_ = kSockClosed;
   std::uint64_t connection_ = 0;
+  // What came before the peer closed, kept once the Qt socket is gone.
   std::vector<std::uint8_t> inbound_;
   std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

@@ -68,36 +68,204 @@ std::vector<int> RowOrder(int height, bool interlaced) {
   return rows;
 }
 
-PicturePtr ReadImage(GifFileType* gif, int transparent, int resourceId) {
-  if (DGifGetImageDesc(gif) == GIF_ERROR) return nullptr;
+// The codes of an image's compressed data, least significant bit first,
+// read from its data blocks through giflib.
+class CodeReader {
+ public:
+  explicit CodeReader(GifFileType* gif) : gif_(gif) {}
+
+  // False when the data cannot be read; sets the LZW minimum code size.
+  bool Start(int& minimumCodeSize) {
+    GifByteType* block = nullptr;
+    if (DGifGetCode(gif_, &minimumCodeSize, &block) == GIF_ERROR) return false;
+    Take(block);
+    return true;
+  }
+
+  // -1 once the data has ended or a block could not be read.
+  int Next(int bits) {
+    while (held_ < bits) {
+      if (at_ == end_ && !Refill()) return -1;
+      bits_ |= static_cast<std::uint32_t>(*at_++) << held_;
+      held_ += 8;
+    }
+    const int code = static_cast<int>(bits_ & ((1u << bits) - 1));
+    bits_ >>= bits;
+    held_ -= bits;
+    return code;
+  }
+
+  // Reads the blocks left up to the one that ends the data.
+  bool Finish() {
+    while (!ended_) Refill();
+    return !failed_;
+  }
+
+ private:
+  bool Refill() {
+    if (ended_) return false;
+    GifByteType* block = nullptr;
+    if (DGifGetCodeNext(gif_, &block) == GIF_ERROR) {
+      ended_ = true;
+      failed_ = true;
+      return false;
+    }
+    Take(block);
+    return !ended_;
+  }
+
+  void Take(const GifByteType* block) {
+    if (block == nullptr || block[0] == 0) {
+      ended_ = true;
+      at_ = end_ = nullptr;
+    } else {
+      at_ = block + 1;
+      end_ = block + 1 + block[0];
+    }
+  }
+
+  GifFileType* gif_;
+  const GifByteType* at_ = nullptr;
+  const GifByteType* end_ = nullptr;
+  std::uint32_t bits_ = 0;
+  int held_ = 0;
+  bool ended_ = false;
+  bool failed_ = false;
+};
+
+// The LZW decompression of an image's data into its pixel indices, in the
+// order they are stored. False when the codes are broken or end before
+// every pixel is there; codes past the last pixel are skipped. A code's
+// string is the previous code's string and one more pixel, and so it has
+// been written already at the place of that string: each string is copied
+// from there instead of being walked back along its prefixes.
+bool Decompress(GifFileType* gif, std::vector<std::uint8_t>& indices) {
+  constexpr int kMaxCodes = 4096;
+  constexpr int kMaxCodeBits = 12;
+  struct Entry {
+    std::size_t At = 0;  // where the string was written
+    std::size_t Length = 1;
+  };
+  CodeReader reader(gif);
+  int minimumCodeSize = 0;
+  if (!reader.Start(minimumCodeSize) || minimumCodeSize < 1 || minimumCodeSize > 8) return false;
+  const int clear = 1 << minimumCodeSize;
+  const int end = clear + 1;
+  std::vector<Entry> table(kMaxCodes);
+
+  std::uint8_t* out = indices.data();
+  const std::size_t total = indices.size();
+  std::size_t at = 0;
+  int codeBits = minimumCodeSize + 1;
+  int next = clear + 2;
+  int previous = -1;
+  std::size_t previousAt = 0;
+  while (at < total) {
+    const int code = reader.Next(codeBits);
+    if (code < 0 || code == end) return false;
+    if (code == clear) {
+      codeBits = minimumCodeSize + 1;
+      next = clear + 2;
+      previous = -1;
+      continue;
+    }
+    if (previous < 0 && code > clear) return false;
+    if (previous >= 0) {
+      if (code > next) return false;
+      if (next < kMaxCodes) {
+        const std::size_t length = previous < clear ? 1 : table[static_cast<std::size_t>(previous)].Length;
+        table[static_cast<std::size_t>(next)] = {previousAt, length + 1};
+        ++next;
+        if (next == (1 << codeBits) && codeBits < kMaxCodeBits) ++codeBits;
+      }
+    }
+    previous = code;
+    previousAt = at;
+    if (code < clear) {
+      out[at++] = static_cast<std::uint8_t>(code);
+      continue;
+    }
+    const Entry& entry = table[static_cast<std::size_t>(code)];
+    const std::size_t length = std::min(entry.Length, total - at);
+    if (entry.At + length <= at) {
+      std::memcpy(out + at, out + entry.At, length);
+    } else {
+      // The string made by this very code ends with its own first pixel.
+      for (std::size_t i = 0; i < length; ++i) out[at + i] = out[entry.At + i];
+    }
+    at += length;
+  }
+  return reader.Finish();
+}
+
+// The screen's pixels; empty when the image does not decode.
+PixelBuffer::Values ReadImage(GifFileType* gif, int transparent) {
+  if (DGifGetImageDesc(gif) == GIF_ERROR) return {};
   const GifImageDesc& desc = gif->Image;
   const int screenWidth = gif->SWidth;
   const int screenHeight = gif->SHeight;
   if (desc.Left < 0 || desc.Top < 0 || desc.Width <= 0 || desc.Height <= 0 ||
       desc.Left + desc.Width > screenWidth || desc.Top + desc.Height > screenHeight)
-    return nullptr;
+    return {};
   const ColorMapObject* colours = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
-  if (colours == nullptr || colours->Colors == nullptr || colours->ColorCount <= 0) return nullptr;
+  if (colours == nullptr || colours->Colors == nullptr || colours->ColorCount <= 0) return {};
 
-  auto picture = std::make_shared<Picture>();
-  picture->Width = screenWidth;
-  picture->Height = screenHeight;
-  picture->ResourceId = resourceId;
-  picture->Pixels.assign(static_cast<std::size_t>(screenWidth) * screenHeight, 0);
+  std::vector<std::uint8_t> indices(static_cast<std::size_t>(desc.Width) * desc.Height);
+  if (!Decompress(gif, indices)) return {};
 
-  std::vector<GifPixelType> line(static_cast<std::size_t>(desc.Width));
+  std::uint32_t palette[256] = {};
+  const int colourCount = std::min(colours->ColorCount, 256);
+  for (int i = 0; i < colourCount; ++i) {
+    const GifColorType& c = colours->Colors[i];
+    palette[i] = 0xFF000000u | (static_cast<std::uint32_t>(c.Red) << 16) |
+                 (static_cast<std::uint32_t>(c.Green) << 8) | c.Blue;
+  }
+  PixelBuffer::Values pixels(static_cast<std::size_t>(screenWidth) * screenHeight, 0);
+  const std::uint8_t* in = indices.data();
   for (int y : RowOrder(desc.Height, desc.Interlace)) {
-    if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) return nullptr;
-    std::uint32_t* out = &picture->Pixels[static_cast<std::size_t>(desc.Top + y) * screenWidth + desc.Left];
-    for (int x = 0; x < desc.Width; ++x) {
-      const int index = line[static_cast<std::size_t>(x)];
+    std::uint32_t* out = &pixels[static_cast<std::size_t>(desc.Top + y) * screenWidth + desc.Left];
+    for (int x = 0; x < desc.Width; ++x, ++in) {
+      const int index = *in;
       if (index == transparent) continue;
-      if (index >= colours->ColorCount) return nullptr;
-      const GifColorType& c = colours->Colors[index];
-      out[x] = 0xFF000000u | (static_cast<std::uint32_t>(c.Red) << 16) |
-               (static_cast<std::uint32_t>(c.Green) << 8) | c.Blue;
+      if (index >= colourCount) return {};
+      out[x] = palette[index];
     }
   }
+  return pixels;
+}
+
+GifHandle Open(MemoryReader& reader) {
+  int error = 0;
+  GifHandle gif(DGifOpen(&reader, ReadFromMemory, &error));
+  if (!gif) return nullptr;
+  if (gif->SWidth <= 0 || gif->SHeight <= 0 || gif->SWidth > kMaxGifSide || gif->SHeight > kMaxGifSide)
+    return nullptr;
+  return gif;
+}
+
+// The pixels of the first image; empty when it does not decode.
+PixelBuffer::Values DecodePixels(GifFileType* gif) {
+  int transparent = -1;  // set by the graphic control block before the image
+  for (;;) {
+    GifRecordType record = UNDEFINED_RECORD_TYPE;
+    if (DGifGetRecordType(gif, &record) == GIF_ERROR) return {};
+    switch (record) {
+      case EXTENSION_RECORD_TYPE:
+        if (!ReadExtension(gif, transparent)) return {};
+        break;
+      case IMAGE_DESC_RECORD_TYPE:
+        return ReadImage(gif, transparent);
+      default:  // the trailer, or anything else before the first image
+        return {};
+    }
+  }
+}
+
+std::shared_ptr<Picture> Sized(const GifFileType& gif, int resourceId) {
+  auto picture = std::make_shared<Picture>();
+  picture->Width = gif.SWidth;
+  picture->Height = gif.SHeight;
+  picture->ResourceId = resourceId;
   return picture;
 }
 
@@ -105,26 +273,30 @@ PicturePtr ReadImage(GifFileType* gif, int transparent, int resourceId) {
 
 PicturePtr DecodeGif(std::span<const std::uint8_t> bytes, int resourceId) {
   MemoryReader reader{bytes, 0};
-  int error = 0;
-  GifHandle gif(DGifOpen(&reader, ReadFromMemory, &error));
+  GifHandle gif = Open(reader);
   if (!gif) return nullptr;
-  if (gif->SWidth <= 0 || gif->SHeight <= 0 || gif->SWidth > kMaxGifSide || gif->SHeight > kMaxGifSide)
-    return nullptr;
+  PixelBuffer::Values pixels = DecodePixels(gif.get());
+  if (pixels.empty()) return nullptr;
+  std::shared_ptr<Picture> picture = Sized(*gif, resourceId);
+  picture->Pixels = std::move(pixels);
+  return picture;
+}
 
-  int transparent = -1;  // set by the graphic control block before the image
-  for (;;) {
-    GifRecordType record = UNDEFINED_RECORD_TYPE;
-    if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) return nullptr;
-    switch (record) {
-      case EXTENSION_RECORD_TYPE:
-        if (!ReadExtension(gif.get(), transparent)) return nullptr;
-        break;
-      case IMAGE_DESC_RECORD_TYPE:
-        return ReadImage(gif.get(), transparent, resourceId);
-      default:  // the trailer, or anything else before the first image
-        return nullptr;
-    }
-  }
+PicturePtr OpenGif(std::span<const std::uint8_t> bytes, int resourceId, std::function<void()> onDecode) {
+  MemoryReader reader{bytes, 0};
+  GifHandle gif = Open(reader);
+  if (!gif) return nullptr;
+  std::shared_ptr<Picture> picture = Sized(*gif, resourceId);
+  const std::size_t count = static_cast<std::size_t>(gif->SWidth) * gif->SHeight;
+  picture->Pixels = PixelBuffer([bytes, count, onDecode = std::move(onDecode)] {
+    if (onDecode) onDecode();
+    MemoryReader again{bytes, 0};
+    GifHandle whole = Open(again);
+    PixelBuffer::Values pixels = whole ? DecodePixels(whole.get()) : PixelBuffer::Values{};
+    if (pixels.size() != count) pixels.assign(count, 0);
+    return pixels;
+  });
+  return picture;
 }
 
 }  // namespace kelmar

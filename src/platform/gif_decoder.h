@@ -1,6 +1,7 @@
 #pragma once
 // Turns the bytes of a GIF file into a Picture.
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "platform/forms/picture.h"
@@ -14,6 +15,14 @@ namespace kelmar {
 // colour table, an image outside the screen, or a screen wider or higher than
 // kMaxGifSide. It never reads outside `bytes`.
 PicturePtr DecodeGif(std::span<const std::uint8_t> bytes, int resourceId = 0);
+
+// The same picture with its pixels decoded on their first use: only the
+// header is read now, so nullptr only when that is not a GIF's or names a
+// screen too large. Should the pixels then not decode, they are all
+// transparent. The bytes must outlive the picture (embedded data);
+// onDecode runs at the decoding.
+PicturePtr OpenGif(std::span<const std::uint8_t> bytes, int resourceId = 0,
+                   std::function<void()> onDecode = {});
 
 inline constexpr int kMaxGifSide = 4096;
 

@@ -27,23 +27,42 @@ const EmbeddedResource* FindResource(int id, const std::string& typeKey) {
   return nullptr;
 }
 
+using Key = std::pair<std::string, int>;
+
+std::mutex& Mutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::map<Key, int>& Decodes() {
+  static std::map<Key, int> decodes;
+  return decodes;
+}
+
 }  // namespace
 
 PicturePtr LoadResourcePicture(int id, std::string_view type) {
-  // Each picture is decoded on its first use and kept; a missing or broken
-  // one is remembered as nullptr.
-  static std::mutex mutex;
-  static std::map<std::pair<std::string, int>, PicturePtr> cache;
+  // A missing or broken one is remembered as nullptr.
+  static std::map<Key, PicturePtr> cache;
 
-  std::string typeKey = TypeKey(type);
-  std::lock_guard<std::mutex> lock(mutex);
-  auto key = std::make_pair(std::move(typeKey), id);
+  Key key(TypeKey(type), id);
+  std::lock_guard<std::mutex> lock(Mutex());
   if (auto found = cache.find(key); found != cache.end()) return found->second;
   PicturePtr picture;
-  if (const EmbeddedResource* resource = FindResource(id, key.first))
-    picture = DecodeGif({resource->Data, resource->Size}, id);
+  if (const EmbeddedResource* resource = FindResource(id, key.first)) {
+    picture = OpenGif({resource->Data, resource->Size}, id, [key] {
+      std::lock_guard<std::mutex> counting(Mutex());
+      ++Decodes()[key];
+    });
+  }
   cache.emplace(std::move(key), picture);
   return picture;
+}
+
+int ResourcePictureDecodes(int id, std::string_view type) {
+  std::lock_guard<std::mutex> lock(Mutex());
+  auto found = Decodes().find(Key(TypeKey(type), id));
+  return found == Decodes().end() ? 0 : found->second;
 }
 
 }  // namespace kelmar

@@ -46,13 +46,18 @@ class Socket {
   // write failed. Never raises a signal.
   virtual bool SendData(const std::uint8_t* data, std::size_t size) = 0;
   bool SendData(const std::vector<std::uint8_t>& bytes) { return SendData(bytes.data(), bytes.size()); }
-  // Moves all waiting received bytes into out (replacing its content) and
-  // returns their count. Bytes that arrived before the peer closed stay
-  // readable until Close or Connect.
-  virtual std::size_t GetData(std::vector<std::uint8_t>& out) = 0;
+  // Moves at most maxBytes of the waiting received bytes into out
+  // (replacing its content) and returns their count. The rest stays waiting
+  // in the socket, which holds the peer back while it is full. Bytes that
+  // arrived before the peer closed stay readable until Close or Connect.
+  virtual std::size_t GetData(std::vector<std::uint8_t>& out, std::size_t maxBytes) = 0;
+  std::size_t GetData(std::vector<std::uint8_t>& out) { return GetData(out, SIZE_MAX); }
+  // The bytes waiting to be read, whether or not DataArrival has told of
+  // them yet.
   virtual std::size_t BytesReceived() const = 0;
 
-  // Events, raised from the event loop.
+  // Events, raised from the event loop. DataArrival tells of new bytes, with
+  // the number then waiting; bytes left unread are not told of again.
   std::function<void(std::size_t bytesTotal)> DataArrival;
   std::function<void()> OnClose;    // the peer closed the connection
   std::function<void()> OnConnect;  // the connection is up

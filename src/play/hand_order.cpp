@@ -49,7 +49,11 @@ void RedrawHand(Client& client, int seat, int count, int start) {
       std::swap(slots[i].Value, slots[j].Value);
       Image* upper = SlotPicture(form, slots[i]);
       Image* lower = SlotPicture(form, slots[j]);
-      if (upper && lower && upper->Top != lower->Top) std::swap(upper->Top, lower->Top);
+      if (upper && lower && upper->Top != lower->Top) {
+        const double top = upper->Top;
+        upper->Top = lower->Top;
+        lower->Top = top;
+      }
     }
   }
 

@@ -1,5 +1,6 @@
 #include "transport/framing.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,12 +10,15 @@ namespace kelmar {
 
 namespace {
 
+// Only as many bytes as the ring has room for.
 template <class Ring>
-bool PutAll(Ring& ring, const std::vector<std::uint8_t>& bytes) {
-  for (std::uint8_t byte : bytes) {
-    if (!ring.Put(byte)) return false;
-  }
-  return true;
+bool TakeInto(Ring& ring, Socket& socket) {
+  const std::size_t room = ring.Free();
+  if (room == 0 || socket.BytesReceived() == 0) return false;
+  std::vector<std::uint8_t> bytes;
+  socket.GetData(bytes, room);
+  for (std::uint8_t byte : bytes) ring.Put(byte);
+  return !bytes.empty();
 }
 
 }  // namespace
@@ -25,11 +29,8 @@ void ResetRingBuffers(TransportState& transport) {
 }
 
 Arrival TakeArrival(TransportState& transport, Socket& socket) {
-  std::vector<std::uint8_t> bytes;
-  socket.GetData(bytes);
-  if (bytes.empty()) return Arrival::Nothing;
-  if (transport.ProxyDone) return PutAll(transport.RecvRing, bytes) ? Arrival::GameBytes : Arrival::RingFull;
-  return PutAll(transport.ProxyBuffer, bytes) ? Arrival::ProxyBytes : Arrival::RingFull;
+  if (transport.ProxyDone) return TakeInto(transport.RecvRing, socket) ? Arrival::GameBytes : Arrival::Nothing;
+  return TakeInto(transport.ProxyBuffer, socket) ? Arrival::ProxyBytes : Arrival::Nothing;
 }
 
 }  // namespace kelmar

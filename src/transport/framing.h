@@ -12,18 +12,17 @@ class Socket;
 void ResetRingBuffers(TransportState& transport);
 
 enum class Arrival {
+  // Nothing waits, or the ring has no room.
   Nothing,
   // In the receive ring, for the pump to cut.
   GameBytes,
   // In the proxy buffer, for the handshake to judge.
   ProxyBytes,
-  // A ring that cannot take a byte is full: the stream can no longer be cut
-  // into messages. The bytes before it are stored.
-  RingFull,
 };
 
-// Takes what the socket holds now, which is what its event announced or
-// more.
+// Takes from the socket what waits there, as far as the ring it goes to has
+// room; the rest stays in the socket for when the ring has room again, and
+// so a ring is never overrun.
 Arrival TakeArrival(TransportState& transport, Socket& socket);
 
 }  // namespace kelmar

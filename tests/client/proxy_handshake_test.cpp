@@ -237,6 +237,25 @@ TEST_F(ProxyHandshakeTest, TheBoundAddressArrivingLateIsNoPartOfTheGame) {
   }
 }
 
+// The handshake buffer holds 1023 bytes; what comes behind the reply in the
+// same arrival waits in the socket and goes to the receive ring once the
+// handshake is done.
+TEST_F(ProxyHandshakeTest, GameBytesBeyondTheHandshakeBufferWaitInTheSocketAndAllArrive) {
+  RestartThroughProxy({kChooseNoAuthentication});
+  std::vector<NetMessage> messages{AcceptedLogin()};
+  for (std::uint16_t token = 0x0201; token < 0x0210; ++token) messages.push_back(ServerMsg(77, token));
+  Bytes game;
+  for (const NetMessage& m : messages) game.insert(game.end(), m.Bytes().begin(), m.Bytes().end());
+  ASSERT_NO_THROW(ProxySends(Join({kConnectGranted, game})));
+  EXPECT_EQ(LastWrite(), LoginBytes());
+  EXPECT_EQ(client->Transport.RecvRing.Waiting(), game.size());
+  EXPECT_EQ(socket.BytesReceived(), 0u);
+  ASSERT_NO_THROW(loop.Advance((messages.size() + 2) * kTickMs));
+  EXPECT_TRUE(client->Connection.LoggedIn);
+  EXPECT_EQ(TokenOf(client->Transport.ServerToken), 0x020F);
+  EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
+}
+
 TEST_F(ProxyHandshakeTest, AProxyThatRefusesOrNeverAnswersTheConnectDoesNotHoldTheClient) {
   struct Case {
     const char* what;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "client_fixture.h"
@@ -9,6 +11,12 @@
 
 namespace kelmar {
 namespace {
+
+std::vector<std::uint8_t> Wire(const std::vector<NetMessage>& messages) {
+  std::vector<std::uint8_t> bytes;
+  for (const NetMessage& m : messages) bytes.insert(bytes.end(), m.Bytes().begin(), m.Bytes().end());
+  return bytes;
+}
 
 // Records which message the dispatcher took last at every tick, by its
 // token.
@@ -31,8 +39,7 @@ TEST_F(PumpReceiveTest, MessagesArrivingTogetherAreDispatchedOneATickAfterTheFir
   socket.ServerSends(
       Wire({ServerMsg(kChatMessage, 11), ServerMsg(kChatMessage, 12), ServerMsg(kChatMessage, 13)}));
   loop.Advance(0);
-  // The arrival restarts receive's count: the first waits two ticks, the
-  // rest follow at once.
+  // The first waits for receive's next run, the rest follow at once.
   EXPECT_EQ(TokensOverTicks(4), (std::vector<std::uint16_t>{0x0101, 11, 12, 13}));
 }
 
@@ -65,14 +72,118 @@ TEST_F(PumpReceiveTest, AMessageSplitInTwoArrivalsIsCutOnlyOnceWhole) {
   EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
 }
 
-TEST_F(PumpReceiveTest, AFullReceiveRingRestoresTheLobbyAndEnds) {
-  // 34815 bytes waiting fill the ring; the byte after them ends the client.
-  socket.ServerSends(std::vector<std::uint8_t>(34815, 0x07));
-  loop.Advance(0);
+TEST_F(PumpReceiveTest, AnArrivalSwitchesReceiveOnAndLeavesTheCountOfARunningTask) {
+  struct Case {
+    bool on;
+    int counter;
+    int counterAfter;
+  };
+  // Off it starts counting from 0; on, its count goes on, so that arrivals
+  // closer than two ticks never hold it back.
+  for (const Case& t : {Case{false, 1, 0}, Case{true, 1, 1}, Case{true, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << t.on << " " << t.counter);
+    client->Connection.Timers[kReceiveTask] = SoftTimer{t.on, t.counter};
+    socket.ServerSends(Wire({ServerMsg(77, 0x0505)}));
+    loop.Advance(0);
+    ASSERT_EQ(client->Transport.RecvRing.Waiting(), kNetMessageSize);
+    EXPECT_TRUE(client->Connection.Timers[kReceiveTask].On);
+    EXPECT_EQ(client->Connection.Timers[kReceiveTask].Counter, t.counterAfter);
+    client->Transport.RecvRing.Reset();
+  }
+}
+
+// Tokens from first on, one per message.
+std::vector<NetMessage> Numbered(std::uint16_t first, int count) {
+  std::vector<NetMessage> messages;
+  for (int i = 0; i < count; ++i) messages.push_back(ServerMsg(77, static_cast<std::uint16_t>(first + i)));
+  return messages;
+}
+
+// A message every n ms for 60 s, each in its own arrival. Up to one a
+// tick each waits at most two ticks; a faster stream builds a backlog that
+// waits in the socket once the ring is full and is worked off at one a
+// tick. Nothing is lost, nothing ends the client.
+struct StreamCase {
+  std::uint64_t everyMs;
+  bool backlog;
+};
+
+class PumpStreamTest : public PumpReceiveTest, public testing::WithParamInterface<StreamCase> {};
+
+TEST_P(PumpStreamTest, ASteadyStreamIsDispatchedWholeAndInOrder) {
+  const StreamCase stream = GetParam();
+  constexpr std::uint64_t kStreamMs = 60000;
+  constexpr std::uint64_t kStepMs = 10;  // finer than a tick, so no dispatch goes unseen
+  constexpr std::uint16_t kFirst = 1000;
+  const int count = static_cast<int>((kStreamMs + stream.everyMs - 1) / stream.everyMs);
+  const std::vector<NetMessage> messages = Numbered(kFirst, count);
+  const std::uint64_t start = loop.Now();
+  std::vector<std::uint16_t> dispatched;
+  std::uint64_t longestWait = 0;
+  std::size_t mostInSocket = 0;
+  const auto step = [&] {
+    loop.Advance(kStepMs);
+    mostInSocket = std::max(mostInSocket, socket.BytesReceived());
+    const std::uint16_t token = TokenOf(client->Transport.ServerToken);
+    if (token < kFirst || (!dispatched.empty() && dispatched.back() == token)) return;
+    dispatched.push_back(token);
+    const std::uint64_t sentAt = start + (token - kFirst) * stream.everyMs;
+    longestWait = std::max(longestWait, loop.Now() - sentAt);
+  };
+  ASSERT_NO_THROW({
+    for (std::uint64_t t = 0; t < kStreamMs; t += kStepMs) {
+      if (t % stream.everyMs == 0) socket.ServerSends(Wire({messages[t / stream.everyMs]}));
+      step();
+    }
+    for (int steps = 0; dispatched.size() < messages.size() && steps < 20 * count; ++steps) step();
+  });
+  std::vector<std::uint16_t> expected;
+  for (const NetMessage& m : messages) expected.push_back(TokenOf(m.ServerToken()));
+  EXPECT_EQ(dispatched, expected);
+  EXPECT_EQ(socket.BytesReceived(), 0u);
+  EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
+  EXPECT_EQ(socket.State(), kSockConnected);
+  if (stream.backlog) {
+    EXPECT_GT(mostInSocket, 0u);
+  } else {
+    EXPECT_LE(longestWait, 2 * kTickMs);
+    EXPECT_EQ(mostInSocket, 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMs, PumpStreamTest,
+                         testing::Values(StreamCase{20, true}, StreamCase{50, false}, StreamCase{70, false}),
+                         [](const testing::TestParamInfo<StreamCase>& info) {
+                           return std::to_string(info.param.everyMs) + "ms";
+                         });
+
+TEST_F(PumpReceiveTest, AThousandMessagesInOneWriteAreReadAsTheRingMakesRoom) {
+  const std::vector<NetMessage> messages = Numbered(3000, 1000);
+  const std::size_t total = messages.size() * kNetMessageSize;
+  socket.ServerSends(Wire(messages));
+  ASSERT_NO_THROW(loop.Advance(0));
+  // The ring takes what it has room for, the rest stays in the socket.
   EXPECT_EQ(client->Transport.RecvRing.Waiting(), 34815u);
-  socket.ServerSends({0x07});
-  EXPECT_THROW(loop.Advance(0), ProgramEnded);
-  EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
+  EXPECT_EQ(socket.BytesReceived(), total - 34815u);
+
+  std::vector<std::uint16_t> dispatched;
+  ASSERT_NO_THROW({
+    for (int ticks = 0; dispatched.size() < messages.size() && ticks < 3000; ++ticks) {
+      loop.Advance(kTickMs);
+      const std::uint16_t token = TokenOf(client->Transport.ServerToken);
+      if (token < 3000 || (!dispatched.empty() && dispatched.back() == token)) continue;
+      dispatched.push_back(token);
+      // Each message taken makes room for as many bytes from the socket.
+      const std::size_t readSoFar = total - socket.BytesReceived();
+      EXPECT_EQ(readSoFar, std::min(total, 34815u + dispatched.size() * kNetMessageSize));
+    }
+  });
+  std::vector<std::uint16_t> expected;
+  for (const NetMessage& m : messages) expected.push_back(TokenOf(m.ServerToken()));
+  EXPECT_EQ(dispatched, expected);
+  EXPECT_EQ(socket.BytesReceived(), 0u);
+  EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
+  EXPECT_TRUE(SysCommandsToLobby().empty());
 }
 
 TEST_F(PumpReceiveTest, AHandWhoseWatchdogFindsTheLobbyGoneEndsTheClient) {
@@ -99,12 +210,6 @@ std::vector<NetMessage> ResultRows(std::uint16_t firstToken) {
     rows.back().SetSeatBit(static_cast<std::uint8_t>(1 << i));
   }
   return rows;
-}
-
-std::vector<std::uint8_t> Wire(const std::vector<NetMessage>& messages) {
-  std::vector<std::uint8_t> bytes;
-  for (const NetMessage& m : messages) bytes.insert(bytes.end(), m.Bytes().begin(), m.Bytes().end());
-  return bytes;
 }
 
 std::vector<std::uint16_t> Distinct(const std::vector<std::uint16_t>& tokens) {

@@ -117,26 +117,25 @@ TEST_F(StartupTest, AProxyLineStartsTheHandshakeAndAnUnknownOneStaysIdle) {
   EXPECT_FALSE(client->Connection.Timers[kConnectTask].On);
 }
 
-TEST_F(StartupTest, AFullProxyBufferDuringTheHandshakeRestoresTheLobbyAndEnds) {
-  // An arrival is stored whole before the handshake judges it: 1023 bytes
-  // fit the buffer, one more ends the client.
-  for (std::size_t size : {1023u, 1024u}) {
+TEST_F(StartupTest, AProxyThatSendsMoreThanItsBufferHoldsIsJudgedAndEndsNothing) {
+  // The handshake buffer takes 1023 bytes; the rest stays in the socket.
+  // This proxy's reply is a refusal, so the handshake fails as for any
+  // refusal and the socket is closed with the rest.
+  for (std::size_t size : {1023u, 1024u, 5000u}) {
     SCOPED_TRACE(size);
     client.reset();
+    box.Boxes.clear();
     socket.SetConnectMode(FakeSocket::ConnectMode::kAccept);
     ASSERT_TRUE(Start("n$t$1.2.3.4$8000$loc$5$9.9.9.9$1080$u$p$"));
     loop.Advance(0);
     windows.Delivered.clear();
     socket.ServerSends(std::vector<std::uint8_t>(size, 5));
-    if (size == 1023u) {
-      ASSERT_NO_THROW(loop.Advance(0));
-      EXPECT_EQ(client->Transport.ProxyBuffer.Waiting(), 1023u);
-      EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
-      EXPECT_TRUE(SysCommandsToLobby().empty());
-    } else {
-      EXPECT_THROW(loop.Advance(0), ProgramEnded);
-      EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
-    }
+    ASSERT_NO_THROW(loop.Advance(0));
+    EXPECT_EQ(client->Transport.ProxyBuffer.Waiting(), 1023u);
+    EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
+    EXPECT_EQ(box.Boxes.size(), 1u);
+    EXPECT_EQ(socket.State(), kSockClosed);
+    EXPECT_TRUE(SysCommandsToLobby().empty());
   }
 }
 

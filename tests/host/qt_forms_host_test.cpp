@@ -17,6 +17,7 @@
 #include <QToolTip>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -444,6 +445,73 @@ TEST_F(QtFormsHostTest, ChangesShowOnceTheLoopIsIdleAndOnlyTheChangedPartIsPaint
   auto* edit = qobject_cast<QLineEdit*>(host_.WidgetOf(form.chat));
   form.chat.Text = "你好";
   ASSERT_TRUE(WaitUntil(loop_, [&] { return edit->text() == QString::fromUtf8("你好"); }));
+}
+
+// Each sync looks only at what changed since the last one: the old and new
+// place of a changed control are painted, a box takes what is inside it
+// along, and a write of the values held paints nothing.
+TEST_F(QtFormsHostTest, ASyncPaintsOnlyWhatChangedSinceTheLastAndNothingAfterNoChange) {
+  TableForm& form = ShowTable();
+  QWidget& window = Window(form);
+  ASSERT_TRUE(WaitUntil(loop_, [&] { return window.windowHandle()->isExposed(); }));
+  loop_.DoEvents();
+  PaintRecorder recorder;
+  window.installEventFilter(&recorder);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    QRegion painted;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, QRegion()},
+      {"the values held",
+       [&] {
+         form.card.Left = 50;
+         form.seat.Caption = "";
+         form.table.Visible = true;
+       },
+       QRegion()},
+      {"a raised card", [&] { form.card.Top = 16; }, QRegion(70, 50, 40, 60) + QRegion(70, 26, 40, 60)},
+      {"the card lowered", [&] { form.card.Top = 40; }, QRegion(70, 50, 40, 60) + QRegion(70, 26, 40, 60)},
+      {"the card hidden", [&] { form.card.Visible = false; }, QRegion(70, 50, 40, 60)},
+      {"the card shown", [&] { form.card.Visible = true; }, QRegion(70, 50, 40, 60)},
+      {"the box moved", [&] { form.table.Left = 30 * kTwipsPerPixel; },
+       QRegion(20, 10, 360, 280) + QRegion(30, 10, 360, 280)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    recorder.Painted = QRegion();
+    c.change();
+    host_.Sync();
+    if (!c.painted.isEmpty()) {
+      ASSERT_TRUE(WaitUntil(loop_, [&] { return !recorder.Painted.isEmpty(); }));
+    }
+    for (int k = 0; k < 3; ++k) loop_.DoEvents();
+    // The real widgets paint themselves, some over what lies beneath.
+    const QRegion widgets =
+        QRegion(host_.WidgetOf(form.chat)->geometry()) + QRegion(host_.WidgetOf(form.log)->geometry());
+    EXPECT_EQ(recorder.Painted - widgets, c.painted - widgets);
+  }
+  // The widgets in the box went with it.
+  EXPECT_EQ(host_.WidgetOf(form.chat)->geometry(), QRect(30 + 10, 10 + 200, 200, 20));
+}
+
+TEST_F(QtFormsHostTest, AnAutoSizedLabelFollowsItsCaption) {
+  TableForm& form = ShowTable();
+  form.seat.AutoSize = true;
+  form.seat.Caption = "不出";
+  host_.Sync();
+  const double shortWidth = form.seat.Width;
+  form.seat.Caption = "不出不出不出";
+  host_.Sync();
+  EXPECT_GT(form.seat.Width, shortWidth);
+  form.seat.Caption = "不出";
+  host_.Sync();
+  EXPECT_EQ(form.seat.Width, shortWidth);
+  // The size the sync wrote is found in step by the next one, which leaves
+  // nothing behind.
+  host_.Sync();
+  EXPECT_FALSE(form.HasChanges());
 }
 
 TEST_F(QtFormsHostTest, WindowRegionBecomesTheWindowsMask) {

@@ -102,6 +102,36 @@ TEST_F(QtSocketTest, ExchangesBytesBothWays) {
   EXPECT_EQ(socket.BytesReceived(), 0u);
 }
 
+// A program that reads only what it has room for: one message at an
+// arrival, then one more whenever it has made room, as the pump does. The
+// bytes left unread are told of once; they stay and are read later, in
+// order.
+TEST_F(QtSocketTest, BytesLeftUnreadWaitInTheSocketAndAreReadLater) {
+  QTcpSocket* peer = ConnectedPeer();
+  ASSERT_NE(peer, nullptr);
+  const auto take = [this] {
+    std::vector<std::uint8_t> bytes;
+    socket.GetData(bytes, 272);
+    received.insert(received.end(), bytes.begin(), bytes.end());
+  };
+  int arrivals = 0;
+  socket.DataArrival = [&](std::size_t) {
+    ++arrivals;
+    take();
+  };
+  const std::vector<std::uint8_t> sent = Pattern(200 * 272, 9);
+  peer->write(reinterpret_cast<const char*>(sent.data()), static_cast<qint64>(sent.size()));
+  peer->flush();
+  ASSERT_TRUE(WaitUntil(loop, [&] { return arrivals > 0; }));
+  ASSERT_TRUE(WaitUntil(loop, [&] {
+    if (socket.BytesReceived() > 0) take();
+    return received.size() >= sent.size();
+  }));
+  EXPECT_EQ(received, sent);
+  EXPECT_LT(arrivals, 200);
+  EXPECT_EQ(socket.BytesReceived(), 0u);
+}
+
 TEST_F(QtSocketTest, PeerCloseRaisesOnCloseAfterTheLastBytes) {
   QTcpSocket* peer = ConnectedPeer();
   ASSERT_NE(peer, nullptr);

@@ -21,6 +21,15 @@ TEST(Resources, DecodesOnceAndHandsOutTheSamePicture) {
   PicturePtr first = LoadResourcePicture(240, "GIF");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(LoadResourcePicture(240, "GIF").get(), first.get());
+  // Its size is known at once; its pixels wait for their first use.
+  EXPECT_GT(first->Width, 0);
+  EXPECT_EQ(ResourcePictureDecodes(240, "GIF"), 0);
+  EXPECT_EQ(first->Pixels.size(), static_cast<std::size_t>(first->Width) * first->Height);
+  EXPECT_EQ(ResourcePictureDecodes(240, "GIF"), 1);
+  PicturePtr again = LoadResourcePicture(240, "gif");
+  EXPECT_EQ(again->At(0, 0), first->At(0, 0));
+  EXPECT_EQ(ResourcePictureDecodes(240, "GIF"), 1);
+  EXPECT_EQ(ResourcePictureDecodes(18, "GIF"), 0);
 }
 
 TEST(Resources, MissingIdOrTypeGivesNothing) {

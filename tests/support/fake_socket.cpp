@@ -1,5 +1,7 @@
 #include "support/fake_socket.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace kelmar {
@@ -33,10 +35,11 @@ bool FakeSocket::SendData(const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
-std::size_t FakeSocket::GetData(std::vector<std::uint8_t>& out) {
-  out = std::move(inbound_);
-  inbound_.clear();
-  return out.size();
+std::size_t FakeSocket::GetData(std::vector<std::uint8_t>& out, std::size_t maxBytes) {
+  const std::size_t count = std::min(maxBytes, inbound_.size());
+  out.assign(inbound_.begin(), inbound_.begin() + static_cast<std::ptrdiff_t>(count));
+  inbound_.erase(inbound_.begin(), inbound_.begin() + static_cast<std::ptrdiff_t>(count));
+  return count;
 }
 
 void FakeSocket::AcceptConnect() {

@@ -31,7 +31,8 @@ class FakeSocket final : public Socket {
   void Close() override;
   using Socket::SendData;
   bool SendData(const std::uint8_t* data, std::size_t size) override;
-  std::size_t GetData(std::vector<std::uint8_t>& out) override;
+  using Socket::GetData;
+  std::size_t GetData(std::vector<std::uint8_t>& out, std::size_t maxBytes) override;
   std::size_t BytesReceived() const override { return inbound_.size(); }
 
   // kManual (the default) leaves a connect waiting for AcceptConnect or
@@ -39,7 +40,8 @@ class FakeSocket final : public Socket {
   void SetConnectMode(ConnectMode mode) { mode_ = mode; }
   void AcceptConnect();
   void RefuseConnect();
-  // One arrival: one DataArrival event with everything then waiting.
+  // One arrival: one DataArrival event with everything then waiting. What
+  // the program does not read waits for later reads.
   void ServerSends(const std::vector<std::uint8_t>& bytes);
   void ServerCloses();
   // While set, SendData fails and records nothing.

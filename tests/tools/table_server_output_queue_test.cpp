@@ -81,6 +81,21 @@ TEST(TableServerOutput, ABurstIsOneWriteAndGarbageKeepsItsPlace) {
   EXPECT_EQ(second[0].Bytes, Concat({Numbered(4), Numbered(5)}));
 }
 
+TEST(TableServerOutput, AStreamLeavesOneWholeMessageAWriteAtItsPace) {
+  OutputQueue queue;
+  queue.SplitNext(100);
+  queue.PushAfter(Numbered(1), 1000, 0);
+  queue.PushAfter(Numbered(2), 1000, 20);
+  queue.PushAfter(Numbered(3), 1000, 20);
+  const std::vector<Write> writes = Drain(queue);
+  ASSERT_EQ(writes.size(), 3u);
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    EXPECT_EQ(writes[i].AtMs, 1000 + 20 * static_cast<std::int64_t>(i));
+    EXPECT_EQ(writes[i].Bytes.size(), kNetMessageSize);
+  }
+  EXPECT_EQ(Joined(writes), Concat({Numbered(1), Numbered(2), Numbered(3)}));
+}
+
 TEST(TableServerOutput, APartialWriteResumesWhereItStopped) {
   OutputQueue queue;
   queue.Push(Numbered(7), 0);

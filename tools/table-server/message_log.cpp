@@ -57,7 +57,7 @@ std::string Received(const NetMessage& message) {
       return code + " reconnect name=" + Printable(msg::Reconnect::Parse(message).Credentials.Name) +
              " game=" + std::to_string(message.GameNumber()) + " token=" + Token(message);
     case kKeepAliveMessage:
-      return code + " keep-alive seat=" + Seat(message.SeatBit());
+      return code + " keep-alive seat=" + Seat(message.SeatBit()) + " token=" + Token(message);
     case kReadyMessage:
       if (message.SubCode() == kReadySubCode)
         return code + " ready seat=" + Seat(message.SeatBit()) + " token=" + Token(message);

@@ -50,6 +50,13 @@ void OutputQueue::PushGarbage(std::size_t count, std::int64_t nowMs) {
   Append(std::vector<std::uint8_t>(count, kGarbageByte), NextSlot(nowMs));
 }
 
+void OutputQueue::PushAfter(const NetMessage& message, std::int64_t nowMs, std::int64_t gapMs) {
+  FlushBurst(nowMs);
+  const auto& bytes = message.Bytes();
+  const std::int64_t due = chunks_.empty() ? nowMs + gapMs : NextSlot(nowMs) + gapMs;
+  Append(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), due);
+}
+
 void OutputQueue::FlushBurst(std::int64_t nowMs) {
   if (!burst_.empty()) Append(std::move(burst_), NextSlot(nowMs));
   burst_.clear();

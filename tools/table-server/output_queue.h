@@ -30,6 +30,9 @@ class OutputQueue {
   // Queues a message; returns how it goes out, for the log ("" when whole).
   std::string Push(const NetMessage& message, std::int64_t nowMs);
   void PushGarbage(std::size_t count, std::int64_t nowMs);
+  // Queues a message whole, gapMs after whatever is queued last (after now
+  // when nothing is); split and burst do not apply.
+  void PushAfter(const NetMessage& message, std::int64_t nowMs, std::int64_t gapMs);
   // A burst still short of its count goes out as it is: the caller does this
   // when nothing more is coming for a while.
   void FlushBurst(std::int64_t nowMs);

@@ -75,6 +75,20 @@ std::optional<ScriptCommand> ParseScriptCommand(std::string_view line, std::stri
     return command;
   }
 
+  if (word == "stream") {
+    // Tokens 1..65535 number the lines.
+    constexpr std::size_t kMostLines = 65535;
+    constexpr std::size_t kLongestIntervalMs = 1000;
+    const std::size_t space2 = rest.find_first_of(" \t");
+    command.Action = ScriptAction::Stream;
+    if (space2 == std::string_view::npos || !ReadCount(rest.substr(0, space2), kMostLines, command.Number) ||
+        !ReadCount(rest.substr(space2), kLongestIntervalMs, command.IntervalMs)) {
+      error = "stream needs a count from 1 to 65535 and milliseconds from 1 to 1000";
+      return std::nullopt;
+    }
+    return command;
+  }
+
   if (word == "close-table") {
     command.Action = ScriptAction::CloseTable;
     command.Text = rest.empty() ? std::string("牌桌已关闭") : std::string(rest);

@@ -14,6 +14,7 @@ enum class ScriptAction : std::uint8_t {
   Split,            // Number: piece size of the next message
   Burst,            // Number: messages to join into one write
   Garbage,          // Number: bytes that are no message
+  Stream,           // Number: chat lines, IntervalMs apart
   CloseTable,       // Text: the reason shown to the user
   Deal,             // deal as if the client were ready
   Quit,
@@ -22,6 +23,7 @@ enum class ScriptAction : std::uint8_t {
 struct ScriptCommand {
   ScriptAction Action = ScriptAction::Quit;
   std::size_t Number = 0;
+  std::size_t IntervalMs = 0;
   std::string Text;
 };
 

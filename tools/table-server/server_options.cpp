@@ -47,6 +47,10 @@ Commands on stdin (with --stdin-commands), one a line:
   burst K              send the next K messages (1..128) in one write; fewer
                        when the server waits for the client first
   garbage N            send N bytes (1..65536) of 0xFF that are no message
+  stream N MS          the seat after the client's sends N chat lines
+                       (1..65535), one every MS milliseconds (1..1000), each
+                       in its own write; line k reads k and carries the
+                       server token k (its two bytes, lowest first)
   close-table REASON   close the table with REASON shown to the user
   deal                 deal the next hand as if the client were ready
   quit                 end

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shared/messages/chat.h"
+#include "shared/seats.h"
 #include "table-server/message_log.h"
 
 namespace kelmar {
@@ -259,6 +261,21 @@ void TableServer::SendCoreMessages() {
   WriteClient();
 }
 
+void TableServer::QueueChatStream(std::size_t count, std::int64_t intervalMs) {
+  const std::int64_t now = NowMs();
+  const int botSeat = (core_.ClientSeat() + 1) % kSeatCount;
+  for (std::size_t k = 1; k <= count; ++k) {
+    msg::Chat chat;
+    chat.SenderSeatBit = static_cast<std::uint8_t>(1u << botSeat);
+    chat.Text = std::to_string(k);
+    NetMessage message = chat.Build();
+    message.SetServerToken({static_cast<std::uint8_t>(k & 0xFF), static_cast<std::uint8_t>(k >> 8)});
+    out_.PushAfter(message, now, k == 1 ? 0 : intervalMs);
+  }
+  Log("send stream lines=" + std::to_string(count) + " every=" + std::to_string(intervalMs) +
+      "ms seat=" + std::to_string(botSeat) + " tokens=1.." + std::to_string(count));
+}
+
 void TableServer::ReadStdin() {
   char buffer[1024];
   const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
@@ -314,6 +331,14 @@ void TableServer::RunCommand(const ScriptCommand& command) {
       }
       out_.PushGarbage(command.Number, NowMs());
       Log("send garbage bytes=" + std::to_string(command.Number));
+      WriteClient();
+      return;
+    case ScriptAction::Stream:
+      if (clientFd_ < 0) {
+        Log("no client for the stream");
+        return;
+      }
+      QueueChatStream(command.Number, static_cast<std::int64_t>(command.IntervalMs));
       WriteClient();
       return;
     case ScriptAction::CloseTable:

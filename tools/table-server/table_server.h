@@ -31,6 +31,8 @@ class TableServer {
   void WriteClient();
   void ReadStdin();
   void RunCommand(const ScriptCommand& command);
+  // Chat lines from the seat after the client's, numbered by text and token.
+  void QueueChatStream(std::size_t count, std::int64_t intervalMs);
   void CloseLink(const char* why);
   void SendCoreMessages();
   bool BotMayAct() const;

@@ -63,8 +63,10 @@ void Control::CopyStateFrom(const Control& source) {
   Changed();
 }
 
-void Control::Changed() {
-  if (form_) form_->Touch();
+void Control::MarkChanged() {
+  if (marked_ || !form_) return;
+  marked_ = true;
+  form_->NoteChanged(*this);
 }
 
 }  // namespace kelmar

@@ -1,7 +1,8 @@
 #pragma once
 // The common part of every visible control: place, visibility, font,
-// colours, cursor and the mouse, key and focus events. Fields are plain; the
-// renderer reads them whenever it paints.
+// colours, cursor and the mouse, key and focus events. What the renderer
+// draws is held in marked fields: a write that changes one marks the control
+// for the host's next sync.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/forms/colour.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/cursor.h"
+#include "platform/forms/marked.h"
 
 namespace kelmar {
 
@@ -18,7 +20,7 @@ class PictureSlot;
 
 enum class ControlKind { PictureBox, Image, Label, ListBox, TextBox, WebBrowser, CommandButton };
 
-class Control {
+class Control : public MarkOwner {
  public:
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -32,21 +34,21 @@ class Control {
   int Index = -1;  // the element's index in its control array, -1 when single
 
   // In the container's units (ScaleMode); fractions are kept.
-  double Left = 0;
-  double Top = 0;
-  double Width = 0;
-  double Height = 0;
-  bool Visible = true;
-  bool Enabled = true;
+  Marked<double> Left{this, 0};
+  Marked<double> Top{this, 0};
+  Marked<double> Width{this, 0};
+  Marked<double> Height{this, 0};
+  Marked<bool> Visible{this, true};
+  Marked<bool> Enabled{this, true};
   std::string Tag;
-  std::string ToolTipText;
-  Colour ForeColor = kBlack;
-  Colour BackColor = kButtonFace;
-  std::string FontName = kDefaultFontName;
-  double FontSize = kDefaultFontSize;
-  bool FontBold = false;
-  int MousePointer = kPointerDefault;
-  CursorPtr MouseIcon;
+  std::string ToolTipText;  // read when the mouse rests
+  Marked<Colour> ForeColor{this, kBlack};
+  Marked<Colour> BackColor{this, kButtonFace};
+  Marked<std::string> FontName{this, kDefaultFontName};
+  Marked<double> FontSize{this, kDefaultFontSize};
+  Marked<bool> FontBold{this, false};
+  Marked<int> MousePointer{this, kPointerDefault};
+  Marked<CursorPtr> MouseIcon{this, nullptr};
 
   std::function<void()> Click;
   std::function<void()> DblClick;
@@ -79,10 +81,15 @@ class Control {
   // Visible, Index, the events and the container.
   virtual void CopyStateFrom(const Control& source);
 
+  // Set by a change since the host last took the form's changes.
+  bool MarkedChanged() const { return marked_; }
+  void MarkChanged() override;
+
  protected:
   Control(ControlKind kind, Container* container);
-  // Tells the form that something the renderer draws changed.
-  void Changed();
+  // Tells the form that something the renderer draws of this control
+  // changed (its picture, its lines).
+  void Changed() { MarkChanged(); }
   // For control arrays: placed in the z-order right above that element.
   void PlaceAbove(const Control& below);
 
@@ -90,10 +97,12 @@ class Control {
   template <class T>
   friend class ControlArray;
   friend class Container;
+  friend class Form;
 
   ControlKind kind_;
   Container* container_;
   Form* form_;
+  bool marked_ = false;
 };
 
 }  // namespace kelmar

@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/control.h"
 #include "platform/forms/forms.h"
@@ -71,8 +72,15 @@ void Form::WindowStateWritten(int oldState) {
 
 void Form::Register(Control& control) { controls_.push_back(&control); }
 
+Form::Changes Form::TakeChanges() {
+  Changes changes{std::exchange(ownChanged_, false), std::exchange(changed_, {})};
+  for (Control* control : changes.Controls) control->marked_ = false;
+  return changes;
+}
+
 void Form::Unregister(Control& control) {
   std::erase(controls_, &control);
+  std::erase(changed_, &control);
   if (focused_ == &control) {
     focused_ = nullptr;
     if (FormsHost* host = HostOf(*this); host && !unloaded_) host->FocusChanged(*this, nullptr);

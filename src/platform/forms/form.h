@@ -9,6 +9,7 @@
 
 #include "platform/forms/colour.h"
 #include "platform/forms/container.h"
+#include "platform/forms/marked.h"
 #include "platform/forms/notifying.h"
 #include "platform/forms/picture_slot.h"
 #include "platform/forms/region.h"
@@ -20,20 +21,20 @@ class EventLoop;
 class Forms;
 class TimerControl;
 
-class Form : public Container {
+class Form : public Container, public MarkOwner {
  public:
   Form();
   ~Form() override;
 
   std::string Name;
-  std::string Caption;
+  Marked<std::string> Caption{this, ""};
   std::string Tag;
   // Screen position and size, in twips; a window system's frame lies
   // outside the size.
-  double Left = 0;
-  double Top = 0;
-  double Width = 4800;
-  double Height = 3600;
+  Marked<double> Left{this, 0};
+  Marked<double> Top{this, 0};
+  Marked<double> Width{this, 4800};
+  Marked<double> Height{this, 3600};
   // The inner size in the form's own units (ScaleMode).
   double ScaleWidth() const { return Width / kTwipsPerPixel * UnitsPerPixel(); }
   double ScaleHeight() const { return Height / kTwipsPerPixel * UnitsPerPixel(); }
@@ -49,16 +50,16 @@ class Form : public Container {
   // Read when the window is first made.
   int BorderStyle = kBorderNone;
   int StartUpPosition = kStartUpManual;
-  int Alpha = 255;         // whole-window opacity, 255 opaque
-  WindowRegionPtr Region;  // nullptr: the whole window
+  Marked<int> Alpha{this, 255};                    // whole-window opacity, 255 opaque
+  Marked<WindowRegionPtr> Region{this, nullptr};  // nullptr: the whole window
 
   PictureSlot Picture;  // the background picture; assigning one clears what was painted
-  PicturePtr Icon;
-  Colour BackColor = kButtonFace;
-  Colour ForeColor = kBlack;
-  std::string FontName = kDefaultFontName;
-  double FontSize = kDefaultFontSize;
-  bool FontBold = false;
+  Marked<PicturePtr> Icon{this, nullptr};
+  Marked<Colour> BackColor{this, kButtonFace};
+  Marked<Colour> ForeColor{this, kBlack};
+  Marked<std::string> FontName{this, kDefaultFontName};
+  Marked<double> FontSize{this, kDefaultFontSize};
+  Marked<bool> FontBold{this, false};
 
   std::function<void()> Load;
   std::function<void(int& cancel)> Unload;  // a non-zero cancel keeps the form loaded
@@ -91,10 +92,21 @@ class Form : public Container {
   // True once the registry has unloaded the form: this object is a leftover.
   bool Unloaded() const { return unloaded_; }
 
-  // Counts the changes made through methods (controls added or removed,
-  // z-order, pictures, painting, showing); plain fields change it not.
+  // Counts the changes of the form's make-up (controls added or removed,
+  // z-order, the form's picture, painting, showing); a control's own
+  // properties change it not.
   std::uint64_t Revision() const { return revision_; }
   void Touch() { ++revision_; }
+
+  // What changed since the host last took the changes: the form's own
+  // properties, and the controls whose properties changed, each once.
+  struct Changes {
+    bool Form = false;
+    std::vector<Control*> Controls;
+  };
+  Changes TakeChanges();
+  bool HasChanges() const { return ownChanged_ || !changed_.empty(); }
+  void MarkChanged() override { ownChanged_ = true; }
 
   Form* OwnerForm() override { return this; }
 
@@ -106,6 +118,7 @@ class Form : public Container {
   void Register(Control& control);
   void Unregister(Control& control);
   void Focus(Control* control);
+  void NoteChanged(Control& control) { changed_.push_back(&control); }
   void Register(TimerControl& timer);
   void Unregister(TimerControl& timer);
   void AttachTo(Forms& owner);
@@ -120,6 +133,8 @@ class Form : public Container {
   std::vector<Control*> controls_;
   std::vector<TimerControl*> timers_;
   std::uint64_t revision_ = 0;
+  bool ownChanged_ = false;
+  std::vector<Control*> changed_;
 };
 
 }  // namespace kelmar

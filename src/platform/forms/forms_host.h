@@ -1,9 +1,9 @@
 #pragma once
 // What the forms ask of the window system. The Qt host implements it; every
 // call has a default that does nothing, so tests need no host at all. The
-// host reads the plain fields of forms and controls whenever it paints
-// (after every event and timer it dispatches); these calls are for actions
-// that a field alone cannot carry.
+// host reads the fields of the forms and controls marked changed after every
+// event and timer it dispatches; these calls are for actions that a field
+// alone cannot carry.
 #include <string>
 
 namespace kelmar {

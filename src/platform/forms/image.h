@@ -12,7 +12,7 @@ class Image : public Control {
   explicit Image(Container& container);
 
   PictureSlot Picture;
-  bool Stretch = false;
+  Marked<bool> Stretch{this, false};
 
   PictureSlot* PictureProperty() override { return &Picture; }
   void CopyStateFrom(const Control& source) override;

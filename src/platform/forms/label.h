@@ -11,12 +11,12 @@ class Label : public Control {
   Label();  // detached
   explicit Label(Container& container);
 
-  std::string Caption;
-  int Alignment = kAlignLeft;
-  int BackStyle = kBackOpaque;
+  Marked<std::string> Caption{this, ""};
+  Marked<int> Alignment{this, kAlignLeft};
+  Marked<int> BackStyle{this, kBackOpaque};
   // The renderer sizes an auto-sizing label to its caption.
-  bool AutoSize = false;
-  bool WordWrap = false;
+  Marked<bool> AutoSize{this, false};
+  Marked<bool> WordWrap{this, false};
 
   void CopyStateFrom(const Control& source) override;
 

@@ -13,8 +13,8 @@ class ListBox : public Control {
   ListBox();  // detached
   explicit ListBox(Container& container);
 
-  int ListIndex = -1;
-  int TopIndex = 0;
+  Marked<int> ListIndex{this, -1};
+  Marked<int> TopIndex{this, 0};
 
   // Inserts at index, or appends when index is -1; false outside 0..ListCount.
   bool AddItem(std::string item, int index = -1);

@@ -1,16 +1,96 @@
 #pragma once
 // A decoded picture: what an image, picture box or form shows.
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace kelmar {
+
+// The pixels of a picture, read like a std::vector. Pixels given a decoder
+// are decoded on their first use (the first read of a pixel, of their
+// number or of their memory) and kept, so a window's design may hold
+// pictures it never shows at no cost; the size of such a picture is known
+// before. Copies hold the decoded pixels.
+class PixelBuffer {
+ public:
+  using Values = std::vector<std::uint32_t>;
+  using value_type = std::uint32_t;
+  using iterator = Values::iterator;
+  using const_iterator = Values::const_iterator;
+  using Decoder = std::function<Values()>;
+
+  PixelBuffer() = default;
+  explicit PixelBuffer(Decoder decode) : lazy_(std::make_unique<Lazy>(std::move(decode))) {}
+  PixelBuffer(const PixelBuffer& other) : values_(other.Get()) {}
+  PixelBuffer(PixelBuffer&&) noexcept = default;
+  PixelBuffer& operator=(const PixelBuffer& other) { return *this = Values(other.Get()); }
+  PixelBuffer& operator=(PixelBuffer&&) noexcept = default;
+  PixelBuffer& operator=(Values values) {
+    lazy_.reset();
+    values_ = std::move(values);
+    return *this;
+  }
+
+  // False until lazily decoded pixels were first used.
+  bool Decoded() const { return !lazy_ || lazy_->Done.load(std::memory_order_acquire); }
+
+  const Values& Get() const {
+    if (!Decoded()) std::call_once(lazy_->Once, [this] {
+        values_ = lazy_->Decode();
+        lazy_->Decode = nullptr;
+        lazy_->Done.store(true, std::memory_order_release);
+      });
+    return values_;
+  }
+  operator const Values&() const { return Get(); }
+
+  std::size_t size() const { return Get().size(); }
+  bool empty() const { return Get().empty(); }
+  const std::uint32_t* data() const { return Get().data(); }
+  const_iterator begin() const { return Get().begin(); }
+  const_iterator end() const { return Get().end(); }
+  std::uint32_t operator[](std::size_t i) const { return Get()[i]; }
+
+  // Changing the pixels decodes them first.
+  std::uint32_t* data() { return Own().data(); }
+  iterator begin() { return Own().begin(); }
+  iterator end() { return Own().end(); }
+  std::uint32_t& operator[](std::size_t i) { return Own()[i]; }
+  void assign(std::size_t count, std::uint32_t value) { Own().assign(count, value); }
+  void push_back(std::uint32_t value) { Own().push_back(value); }
+  void resize(std::size_t count, std::uint32_t value = 0) { Own().resize(count, value); }
+  void clear() { Own().clear(); }
+
+  friend bool operator==(const PixelBuffer& a, const PixelBuffer& b) { return a.Get() == b.Get(); }
+  friend bool operator==(const PixelBuffer& a, const Values& b) { return a.Get() == b; }
+
+ private:
+  struct Lazy {
+    explicit Lazy(Decoder decode) : Decode(std::move(decode)) {}
+    std::once_flag Once;
+    Decoder Decode;
+    std::atomic<bool> Done = false;
+  };
+
+  Values& Own() {
+    Get();
+    return values_;
+  }
+
+  mutable Values values_;
+  std::unique_ptr<Lazy> lazy_;
+};
 
 struct Picture {
   int Width = 0;
   int Height = 0;
   // Row-major, 0xAARRGGBB; alpha 0 is a transparent pixel (GIF transparency).
-  std::vector<std::uint32_t> Pixels;
+  PixelBuffer Pixels;
   int ResourceId = 0;  // the embedded id it came from, 0 when none
 
   std::uint32_t At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }

@@ -15,8 +15,8 @@ class PictureBox : public Control, public Container {
   // Assigning a picture clears what was painted; with AutoSize the box takes
   // the picture's size.
   PictureSlot Picture;
-  bool AutoSize = false;
-  int BorderStyle = 1;  // 0 none, 1 a fixed single line
+  Marked<bool> AutoSize{this, false};
+  Marked<int> BorderStyle{this, 1};  // 0 none, 1 a fixed single line
 
   Form* OwnerForm() override { return ParentForm(); }
   PictureSlot* PictureProperty() override { return &Picture; }

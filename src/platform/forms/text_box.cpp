@@ -19,7 +19,7 @@ TextBox::TextBox(Container& container) : TextBox(&container) {}
 
 TextBox::TextBox(Container* container) : Control(ControlKind::TextBox, container) { BackColor = kWhite; }
 
-int TextBox::CaretPosition() const { return std::clamp(SelStart, 0, CharacterCount(Text)); }
+int TextBox::CaretPosition() const { return std::clamp(SelStart.Get(), 0, CharacterCount(Text)); }
 
 void TextBox::CopyStateFrom(const Control& source) {
   Control::CopyStateFrom(source);

@@ -14,12 +14,12 @@ class TextBox : public Control {
   TextBox();  // detached
   explicit TextBox(Container& container);
 
-  std::string Text;
-  int SelStart = 0;
-  int SelLength = 0;
-  int MaxLength = 0;  // characters; 0 no limit
-  bool Locked = false;
-  int Alignment = kAlignLeft;
+  Marked<std::string> Text{this, ""};
+  Marked<int> SelStart{this, 0};
+  Marked<int> SelLength{this, 0};
+  Marked<int> MaxLength{this, 0};  // characters; 0 no limit
+  Marked<bool> Locked{this, false};
+  Marked<int> Alignment{this, kAlignLeft};
 
   std::function<void()> Change;
 
