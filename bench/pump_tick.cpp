@@ -13,14 +13,8 @@
 #include "view/main_form.h"
 #include "connection/pump.h"
 #include "connection/connection.h"
-#include "support/fake_instance_lock.h"
-#include "support/fake_screen.h"
-#include "support/fake_socket.h"
-#include "support/recording_message_box.h"
-#include "support/recording_window_system.h"
-#include "support/virtual_loop.h"
+#include "support/fake_services.h"
 #include "shared/message_codes.h"
-#include "platform/prop_plugin.h"
 
 namespace kelmar {
 namespace {
@@ -34,12 +28,11 @@ constexpr int kBatch = 100;
 std::vector<std::uint8_t> Bytes(const NetMessage& msg) { return {msg.Bytes().begin(), msg.Bytes().end()}; }
 
 // A client logged in at a server that answers on the fake socket.
-struct LoggedInClient {
+struct LoggedInClient : FakeServices {
   LoggedInClient() {
     windows.AddWindow("Wendrowe", 200);
     socket.SetConnectMode(FakeSocket::ConnectMode::kAccept);
-    client = std::make_unique<Client>(ClientServices{loop, socket, windows, box, screen, lock, plugins},
-                                      "bench$secret$127.0.0.1$8000$北京$");
+    client = std::make_unique<Client>(Services(), "bench$secret$127.0.0.1$8000$北京$");
     StartClient(*client);
     loop.Advance(4 * kTickMs);
     NetMessage reply;
@@ -58,7 +51,7 @@ struct LoggedInClient {
   }
 
   bool LoggedIn() const { return client && client->Connection.LoggedIn; }
-  std::size_t Waiting() const { return client->Connection.RecvRing.Waiting(); }
+  std::size_t Waiting() const { return client->Transport.RecvRing.Waiting(); }
 
   void QueueCommand() {
     NetMessage command = keepAlive;
@@ -78,13 +71,6 @@ struct LoggedInClient {
     left = kBatch;
   }
 
-  VirtualLoop loop;
-  FakeSocket socket{loop};
-  RecordingWindowSystem windows;
-  RecordingMessageBox box;
-  FakeScreen screen;
-  FakeInstanceLock lock;
-  NullPropPluginLoader plugins;
   std::unique_ptr<Client> client;
   std::vector<std::uint8_t> batch;
   NetMessage keepAlive;

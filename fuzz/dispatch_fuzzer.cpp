@@ -15,15 +15,9 @@
 #include "view/main_form.h"
 #include "connection/server_dispatch.h"
 #include "fuzz_input.h"
-#include "support/fake_instance_lock.h"
-#include "support/fake_screen.h"
-#include "support/fake_socket.h"
+#include "support/fake_services.h"
 #include "platform/forms/constants.h"
-#include "support/recording_message_box.h"
-#include "support/recording_window_system.h"
-#include "support/virtual_loop.h"
 #include "shared/text.h"
-#include "platform/prop_plugin.h"
 
 namespace kelmar {
 namespace {
@@ -80,14 +74,7 @@ bool EndsOnPurpose(const Client& client, const NetMessage& msg) {
   }
 }
 
-struct Harness {
-  VirtualLoop loop;
-  FakeSocket socket{loop};
-  RecordingWindowSystem windows;
-  RecordingMessageBox box;
-  FakeScreen screen;
-  FakeInstanceLock lock;
-  NullPropPluginLoader plugins;
+struct Harness : FakeServices {
   std::unique_ptr<Client> client;
 
   Harness() { windows.AddWindow("Wendrowe", kLobbyPid); }
@@ -95,9 +82,7 @@ struct Harness {
 
 void Arrange(Harness& h, std::uint8_t setup) {
   h.socket.SetConnectMode(FakeSocket::ConnectMode::kAccept);
-  h.client = std::make_unique<Client>(
-      ClientServices{h.loop, h.socket, h.windows, h.box, h.screen, h.lock, h.plugins},
-      "fuzz$secret$127.0.0.1$8000$北京$");
+  h.client = std::make_unique<Client>(h.Services(), "fuzz$secret$127.0.0.1$8000$北京$");
   Client& client = *h.client;
   StartClient(client);
   h.loop.Advance(4 * kTickMs);
@@ -118,13 +103,14 @@ void Arrange(Harness& h, std::uint8_t setup) {
   }
   if (setup & kSetupPluginRunning) {
     client.Social.PropPlugin = std::make_unique<FuzzPlugin>();
-    client.Social.PropPluginState = (setup & kSetupChestMode) ? 2 : 1;
+    client.Social.PropPluginState =
+        (setup & kSetupChestMode) ? PropPluginMode::RunningWithChests : PropPluginMode::Running;
     client.Social.PropPolling = true;
     c.PropsAllowed = 1;
   }
   c.SpectatorMode = (setup & kSetupSpectator) != 0;
   if (setup & kSetupMinimized) form.WindowState = kWindowMinimized;
-  if (setup & kSetupPropShow) client.Table.PropShowPhase = 1;
+  if (setup & kSetupPropShow) client.Table.PropShowPhase = PropShow::RowHeld;
   c.ReconnectPending = (setup & kSetupReconnecting) != 0;
   if (setup & kSetupSeated) {
     client.Play.custom[0].seat = 1;

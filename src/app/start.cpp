@@ -1,7 +1,7 @@
 #include "app/start.h"
 
 #include "app/wire_main_form.h"
-#include "connection/framing.h"
+#include "connection/socket_events.h"
 #include "connection/startup.h"
 #include "platform/socket.h"
 #include "state/client.h"

@@ -7,28 +7,18 @@
 
 #include "platform/window_system.h"
 #include "shared/net_message.h"
+#include "transport/lobby_link.h"
+#include "transport/send_command.h"
 
 namespace kelmar {
 
 class Client;
 
-// The one way a command reaches the server: appended to the send ring, sent
-// by the pump's send task on a later tick.
-// A typed chat message first takes the pending chat line as its text (and
-// is dropped when there is none); every command gets the last ServerToken.
-// The message is changed in place. False when nothing was queued: no chat
-// text, or no room for the whole message, in which case what is queued
-// stays as it was.
+// The one way a command reaches the server: queued by the transport (a
+// typed chat message takes the pending chat line as its text), sent by the
+// pump's send task on a later tick. False when nothing was queued: no chat
+// text, or no room for the whole message.
 bool SendCommand(Client& client, NetMessage& msg);
-
-// The chat kinds that are props notices, not typed text.
-inline constexpr std::uint32_t kPropNoticeKind1 = 272;
-inline constexpr std::uint32_t kPropNoticeKind2 = 260;
-
-// A canned phrase is a chat message with byte 11 set to 1.
-inline constexpr std::size_t kPhraseFlagOffset = 11;
-inline constexpr std::size_t kChatTextOffset = 16;
-inline constexpr std::size_t kChatTextMaxChars = 100;
 
 // The messages the pump builds: every byte not named is 0; the token is
 // added by SendCommand.
@@ -36,12 +26,8 @@ NetMessage BuildKeepAliveMessage(std::uint8_t ownSeatBit);
 NetMessage BuildReadyMessage(std::uint8_t ownSeatBit);
 NetMessage BuildPassCommand(std::uint8_t ownSeatBit);
 
-// The tie to the lobby window: found afresh by its caption on every use,
-// restored and minimized with WM_SYSCOMMAND, told the client's state with
-// posted messages; and the table window's own endpoint, on which
-// LobbyWndProc answers the lobby's messages.
-// The caption the lobby is looked up by; the default lobby's while the
-// launch line has named none.
+// The tie to the lobby window (the transport's lobby link), and the table
+// window's own endpoint, on which LobbyWndProc answers the lobby's messages.
 std::string LobbyWindowCaption(const Client& client);
 
 // Both end the process when the lobby window is gone (or does not answer).

@@ -41,20 +41,7 @@ void HandleHandResultRow(Client& client, NetMessage& row) {
   if (client.Table.ResultRowCount < kRowsBeforeLast) {
     ShowHandResult(client, row);
   } else {
-    c.HeldResultRow = row;
-    SocialState& s = client.Social;
-    if (s.PropPluginState > 0) {
-      // Only a running plug-in's show ends in the pump's score step; without
-      // one the row is shown now and must not be shown a second time.
-      c.ScoreStepPending = true;
-      client.Table.PropShowPhase = 1;
-      s.ScoreInfoAmounts = {};
-      s.ScoreInfoLines = {};
-      s.ScoreInfoItems = {};
-      if (s.PropPlugin) s.PropPlugin->InitShowEnd();
-    } else {
-      ShowHandResult(client, row);
-    }
+    ShowLastResultRow(client, row);
   }
   c.SeatedCount = 0;
 }

@@ -1,12 +1,11 @@
 #include "connection/connection.h"
 
-#include <filesystem>
-
 #include "state/client.h"
 #include "view/main_form.h"
 #include "transport/general.h"
 #include "transport/ini_file.h"
 #include "connection/player_info.h"
+#include "platform/files.h"
 #include "platform/forms/constants.h"
 #include "platform/socket.h"
 #include "social/social.h"
@@ -22,9 +21,9 @@ constexpr double kCloseWaitSeconds = 5.0;
 
 // Every task but the unused slot 4.
 void StopSoftTimers(ConnectionState& c) {
-  for (int slot : {0, 1, 2, 3, 5, 6, 7, 8, 9}) c.Timers[slot].On = false;
+  for (int slot : kStoppedSlots) c.Timers[slot].On = false;
   c.Timers[kLinkCheckTask].Counter = 0;
-  c.Timers[8].Counter = 0;
+  c.Timers[kFrozenSlot].Counter = 0;
 }
 
 void StopPumpAndKeepAlive(MainForm& form) {
@@ -84,8 +83,7 @@ void EmptyBoards(Client& client) {
 void DeleteHandHistory(Client& client) {
   const std::string path = classIniFile::JoinPath(client.Connection.ProgramFolder, kHandHistoryFileName);
   if (!FileExists(path, kHandHistoryFileName)) return;
-  std::error_code error;
-  std::filesystem::remove(path, error);  // a file that cannot go is left
+  client.Disk.Remove(path);  // a file that cannot go is left
 }
 
 }  // namespace
@@ -118,7 +116,7 @@ void ResetTable(Client& client) {
   MainForm& form = client.Main();
 
   client.Play.HandInProgress = false;
-  table.ToolbarState[2] = true;
+  table.ToolbarState[kReadyButton] = true;
   c.GameStarted = false;
   StopSoftTimers(c);
   StopPumpAndKeepAlive(form);
@@ -151,7 +149,7 @@ void ResetTable(Client& client) {
   form.lbfont[2].Visible = false;
   table.SeatWealthMultiple.fill(0);
   c.InGame = 0;
-  if (client.Social.PropPluginState > 0) ExitProps(client, 0);
+  if (client.Social.PropPluginRuns()) ExitProps(client, 0);
   form.Chat.Text.clear();
 }
 

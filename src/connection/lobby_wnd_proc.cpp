@@ -1,6 +1,6 @@
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/framing.h"
+#include "connection/socket_events.h"
 #include "connection/connection.h"
 #include "connection/startup.h"
 #include "platform/forms/load_res_picture.h"
@@ -42,7 +42,7 @@ void OnConnected(Client& client) {
 void OnConnect(Client& client) {
   ConnectionState& c = client.Connection;
   MainForm& form = client.Main();
-  c.ProxyDone = true;
+  client.Transport.ProxyDone = true;
   // A table that the lobby orders is joined with a login, never with the
   // reconnect request of an earlier link.
   c.ReconnectPending = false;
@@ -51,8 +51,9 @@ void OnConnect(Client& client) {
     if (client.Winsock1.State() != kSockClosed) client.Winsock1.Close();
   }
   ConnectToGameServer(client, form);
-  client.Table.ToolbarState[2] = false;
-  LoadResPicture(TextToInt16(client.Play.Ids.ToolbarPictureIds[4]), "GIF", form.AnNiu[2]);
+  client.Table.ToolbarState[kReadyButton] = false;
+  LoadResPicture(TextToInt16(client.Play.Ids.ToolbarPictureIds[kReadyStartPicture]), "GIF",
+                 form.AnNiu[kReadyButton]);
   form.Time_Img.Visible = false;
   form.Number.Visible = false;
 }

@@ -29,7 +29,7 @@ void LoginAccepted(Client& client, const NetMessage& reply) {
   MainForm& form = client.Main();
   c.LoggedIn = true;
   PostToLobby(client, LobbyMsgConnected);
-  ShowSystemLines(form, kWelcomePrefix + OperatorWebHost(), kRoundRuleLine);
+  ShowSystemLines(form, kWelcomePrefix + OperatorWebHost(client.Env), kRoundRuleLine);
   c.LoginAccepted = true;
   c.TurnSeconds = reply.U8(kTurnSecondsOffset);
   c.TimeoutLimit = static_cast<std::int16_t>(reply.U8(kTimeoutLimitOffset) - 1);

@@ -53,7 +53,7 @@ void TellPlugin(Client& client, int rel) {
   std::string face = player.FaceCode;
   if (!s.PropPlugin->SetUserinfo(nickname, account, seatBit, seat, player.Credit != 0, sex, title, face)) {
     ExitProps(client, 0);
-    s.PropPluginState = -1;
+    s.PropPluginState = PropPluginMode::SwitchedOff;
   }
   client.Main().Tou[rel].Visible = true;
 }
@@ -61,8 +61,8 @@ void TellPlugin(Client& client, int rel) {
 void SwitchProps(Client& client, const NetMessage& msg) {
   SocialState& s = client.Social;
   if (msg.U8(kPropsOffOffset) != 0 || client.Connection.PropsAllowed != 1) {
-    s.PropPluginState = -1;
-  } else if (s.PropPluginState == 0) {
+    s.PropPluginState = PropPluginMode::SwitchedOff;
+  } else if (s.PropPluginState == PropPluginMode::NotRunning) {
     InitProps(client);
   }
 }
@@ -108,7 +108,7 @@ void HandlePlayerInfo(Client& client, NetMessage& msg) {
   if (play.custom[0].seat == 0) play.custom[0].seat = msg.SeatBit() & kSeatBitMask;
   const std::uint8_t seatBit = msg.U8(kSeatOffset) & kSeatBitMask;
   const int rel = RelativeSeatOfBit(seatBit, play.custom[0].seat);
-  if (rel == 0) table.ToolbarState[2] = false;
+  if (rel == 0) table.ToolbarState[kReadyButton] = false;
 
   c.SeatedCount = StepCount(c.SeatedCount, 1);
   if (c.SeatedCount == kSeatCount && c.InGame == 0) {
@@ -118,8 +118,7 @@ void HandlePlayerInfo(Client& client, NetMessage& msg) {
     form.Pic1.SetFocus();
   }
   SocialState& s = client.Social;
-  if (rel > 0 && s.PropPluginState > 0 && s.PropPlugin)
-    s.PropPlugin->ClearUser(static_cast<std::int16_t>(rel));
+  if (rel > 0 && s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->ClearUser(static_cast<std::int16_t>(rel));
 
   play.custom[rel].name = account;
   if (rel != 0) play.custom[rel].seat = seatBit;
@@ -148,8 +147,8 @@ void HandlePlayerInfo(Client& client, NetMessage& msg) {
   }
   if (c.PlayerInfoCount == 5) {
     c.PlayerInfoCount = 6;
-    table.ToolbarState[5] = false;
-    table.ToolbarState[6] = false;
+    table.ToolbarState[kScoreButton] = false;
+    table.ToolbarState[kHandHistoryButton] = false;
   }
 
   if (msg.SeatBit() == 0) return;

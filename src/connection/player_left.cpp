@@ -1,4 +1,3 @@
-#include <ctime>
 #include <optional>
 
 #include "state/client.h"
@@ -36,12 +35,9 @@ std::optional<std::string> LeavingName(const NetMessage& msg) {
   return GbkToUtf8(bytes);
 }
 
-std::string TimeOfDay() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min) + ":" +
-         std::to_string(local.tm_sec);
+std::string TimeOfDay(EventLoop& loop) {
+  const LocalTime now = loop.WallClock();
+  return std::to_string(now.Hour) + ":" + std::to_string(now.Minute) + ":" + std::to_string(now.Second);
 }
 
 void EmptyLeftSeat(Client& client, int i) {
@@ -55,7 +51,7 @@ void EmptyLeftSeat(Client& client, int i) {
   form.Cash[i].Caption.clear();
   form.Level[i].Caption.clear();
   form.Sysmsg[0].Clear();
-  form.Sysmsg[0].AddItem(c.Players[i].Nickname + kLeftGameText + TimeOfDay());
+  form.Sysmsg[0].AddItem(c.Players[i].Nickname + kLeftGameText + TimeOfDay(client.Loop));
   form.Sysmsg[1].Clear();
   client.Play.custom[i].name.clear();
   EmptyPlayerDetails(c.Players[i]);
@@ -69,14 +65,14 @@ void EmptyLeftSeat(Client& client, int i) {
     form.lbwealth.Visible = false;
   }
   SocialState& s = client.Social;
-  if (s.PropPluginState >= 1 && s.PropPlugin) s.PropPlugin->ClearUser(static_cast<std::int16_t>(i));
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->ClearUser(static_cast<std::int16_t>(i));
 }
 
 // The next hand starts afresh after the countdown.
 void ReadyCountdownRestart(Client& client, const NetMessage& msg) {
   ConnectionState& c = client.Connection;
   c.StatusIntroPending = false;
-  client.Table.ToolbarState[2] = false;
+  client.Table.ToolbarState[kReadyButton] = false;
   client.Play.HandInProgress = false;
   c.TableCleared = false;
   if (c.SpectatorMode) return;

@@ -32,7 +32,7 @@ constexpr Task kTasks[] = {
 void TimerBong_Timer(Client& client) {
   ConnectionState& c = client.Connection;
   for (int slot = 0; slot <= kWrapSlot; ++slot) {
-    if (slot != 8) ++c.Timers[slot].Counter;
+    if (slot != kFrozenSlot) ++c.Timers[slot].Counter;
   }
   for (const Task& task : kTasks) {
     SoftTimer& timer = c.Timers[task.Slot];

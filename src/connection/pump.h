@@ -2,6 +2,8 @@
 // The 50 ms pump: each tick advances the ten soft timers and runs the tasks
 // whose turn has come, then polls the props plug-in while it runs. And the
 // keep-alive timer.
+#include "transport/connect_wait.h"
+
 namespace kelmar {
 
 class Client;
@@ -20,10 +22,6 @@ void LinkCheckTask(Client& client);
 // The plug-in polling, the held result's score step and the chest
 // countdown.
 void PumpProps(Client& client);
-
-// How long the connect task waits for the socket before it gives up on the
-// connection.
-inline constexpr double kConnectWaitSeconds = 20.0;
 
 // A hand without a message for this many receive runs has lost its link.
 inline constexpr int kRecvWatchdogLimit = 5000;

@@ -13,114 +13,8 @@ namespace kelmar {
 
 namespace {
 
-enum SendBuffKinds : std::int16_t {
-  kSystemLine = 0,
-  kNotice = 1,
-  kCommand = 2,
-  kSeatClick = 3,
-  kKey = 4,
-  kSeatHover = 5,
-};
-
-constexpr std::size_t kNoticeGeometrySize = 4;
 constexpr int kChestTicksPerSecond = 20;
 constexpr int kChestCount = 4;  // the random pick lands on 0..4
-
-// The plug-in's text as a whole number, half to even.
-double RoundedNumber(const std::string& text) { return RoundHalfEven(Val(text)); }
-
-void HandleSendBuff(Client& client) {
-  ConnectionState& c = client.Connection;
-  switch (c.SendBuffKind) {
-    case kSystemLine:
-      if (!c.SendBuffText.empty()) {
-        AddSystemMessage(client, c.SendBuffText);
-        c.SendBuffText.clear();
-      }
-      break;
-    case kNotice:
-      if (!c.SendBuffText.empty() && c.SendBuffList.size() == kNoticeGeometrySize) {
-        ShowPropNotice(client, c.SendBuffText, c.SendBuffList, c.SendBuffValues);
-        c.SendBuffText.clear();
-        c.SendBuffList.clear();
-        c.SendBuffValues.clear();
-      }
-      break;
-    case kCommand:
-      if (c.SendBuffMessage.size() == kNetMessageSize) {
-        NetMessage msg;
-        std::copy(c.SendBuffMessage.begin(), c.SendBuffMessage.end(), msg.Bytes().begin());
-        SendCommand(client, msg);
-      }
-      break;
-    case kSeatClick: {
-      const double seat = RoundedNumber(c.SendBuffText);
-      if (seat >= 1 && seat <= 5) Tou_Click(client, static_cast<int>(seat));
-      break;
-    }
-    case kKey: {
-      int keyCode = RoundHalfEvenInt16(Val(c.SendBuffText));
-      Pic1_KeyDown(client, keyCode, 0);
-      break;
-    }
-    case kSeatHover: {
-      const double seat = RoundedNumber(c.SendBuffText);
-      if (seat >= 0 && seat <= 5) Tou_MouseMove(client, static_cast<int>(seat), 0, 0, 0, 0);
-      break;
-    }
-    default:
-      break;
-  }
-}
-
-// False when the plug-in stopped meanwhile and the tick is to end.
-bool PollPlugin(Client& client) {
-  ConnectionState& c = client.Connection;
-  SocialState& s = client.Social;
-  if (s.PropPluginState <= 0 || !s.PropPlugin) return true;
-  const int items = s.PropPlugin->CheckSendBuff();
-  for (int i = 0; i < items; ++i) {
-    c.SendBuffKind = -1;
-    if (s.PropPluginState < 1 || !s.PropPlugin) return false;
-    s.PropPlugin->GetSendBuff(c.SendBuffObject, c.SendBuffText, c.SendBuffMessage, c.SendBuffKind,
-                              c.SendBuffList, c.SendBuffValues);
-    HandleSendBuff(client);
-  }
-  return true;
-}
-
-void TellShowNext(Client& client) {
-  SocialState& s = client.Social;
-  if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->initshownext(false);
-}
-
-// False when the tick is to end after it.
-bool ScoreStep(Client& client) {
-  ConnectionState& c = client.Connection;
-  SocialState& s = client.Social;
-  if (s.PropPluginState < 1 || !s.PropPlugin) {
-    c.ScoreStepPending = false;
-    ShowHandResult(client, c.HeldResultRow);
-    return false;
-  }
-  if (c.PropScoreReceived) {
-    if (s.PropPlugin->GetScoreInfo(s.ScoreInfoLines, s.ScoreInfoAmounts, s.ScoreInfoItems) != 1) return true;
-    c.PropScoreReceived = false;
-    c.ScoreStepPending = false;
-    s.ChestChosen = false;
-    if (s.PropPluginState == 2) {
-      StartChestPick(client);
-    } else {
-      ShowHandResult(client, c.HeldResultRow);
-      TellShowNext(client);
-    }
-    return true;
-  }
-  c.ScoreStepPending = false;
-  ShowHandResult(client, c.HeldResultRow);
-  TellShowNext(client);
-  return true;
-}
 
 void ChestCountdown(Client& client) {
   SocialState& s = client.Social;
@@ -154,8 +48,8 @@ void ChestCountdown(Client& client) {
 }  // namespace
 
 void PumpProps(Client& client) {
-  if (!PollPlugin(client)) return;
-  if (client.Connection.ScoreStepPending && !ScoreStep(client)) return;
+  if (!PollPropPlugin(client)) return;
+  if (!PropShowScoreStep(client)) return;
   if (client.Social.ChestCountdownOn) ChestCountdown(client);
 }
 

@@ -9,14 +9,14 @@ namespace kelmar {
 void BlinkTask(Client& client) {
   SocialState& s = client.Social;
   const auto& toolbar = client.Play.Ids.ToolbarPictureIds;
-  Image& chatButton = client.Main().AnNiu[1];
+  Image& chatButton = client.Main().AnNiu[kChatLogButton];
   const auto show = [&](int entry) { LoadResPicture(TextToInt16(toolbar[entry]), "GIF", chatButton); };
   if (s.ChatBlinkCount < 1) {
-    show(2);
+    show(kChatLogPicture);
     client.Connection.Timers[kBlinkTask].On = false;
     return;
   }
-  show(s.ChatBlinkCount % 2 != 0 ? 2 : 3);
+  show(s.ChatBlinkCount % 2 != 0 ? kChatLogPicture : kChatLogHoverPicture);
   --s.ChatBlinkCount;
 }
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "state/client.h"
@@ -31,52 +30,18 @@ void CountDown(Client& client) {
   number.ForeColor = c.CountdownSeconds < kLastSecondsFrom ? kCountdownRed : kCountdownGreen;
 }
 
-Image* OwnCardPicture(MainForm& form, std::int16_t item) {
-  if (item < 0 || item >= kHandSize) return nullptr;
-  return form.cardImage0.At(item);
-}
-
-void LowerRaisedCards(Client& client) {
-  MainForm& form = client.Main();
-  const PlayState& play = client.Play;
-  const SeatRecord& own = play.custom[0];
-  const int held = std::clamp<int>(own.CardsHeld, 0, kHandSize);
-  for (int k = 0; k < held; ++k) {
-    Image* picture = OwnCardPicture(form, own.Slots[k].PictureItem);
-    if (picture && picture->Top < play.OwnHandTop) picture->Top = play.OwnHandTop;
-  }
-}
-
-void PlayForUser(Client& client) {
-  SuggestPlay(client);
-  PlaySelectedCards(client);
-}
-
-// Without auto-play: the lowest card on a lead, else a pass; too many of
-// these switch auto-play on as the boss key does.
+// Without auto-play; too many of these switch auto-play on as the boss key
+// does.
 void TimeOut(Client& client) {
   ConnectionState& c = client.Connection;
-  PlayState& play = client.Play;
   MainForm& form = client.Main();
   ++c.TimeoutCount;
-  LowerRaisedCards(client);
-  const SeatRecord& own = play.custom[0];
-  if (play.MustLead && own.CardsHeld >= 1) {
-    LowerRaisedCards(client);
-    const int last = std::min<int>(own.CardsHeld, kHandSize) - 1;
-    if (Image* lowest = OwnCardPicture(form, own.Slots[last].PictureItem)) {
-      lowest->Top = play.OwnHandTop - lowest->Height / 5;
-      PlaySelectedCards(client);
-    }
-  } else if (!play.MustLead) {
-    NetMessage pass = BuildPassCommand(own.seat);
-    SendCommand(client, pass);
-  }
+  PlayExpiredTurn(client, false);
   if (c.TimeoutCount == c.TimeoutLimit) {
     c.AutoPlayMinimized = true;
     c.AutoPlay = true;
     SocialState& s = client.Social;
-    if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->SetKeyDown(kAutoPlayKey);
+    if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->SetKeyDown(kAutoPlayKey);
     form.WindowState = kWindowMinimized;
     MinimizeLobbyWindow(client);
     c.TimeoutCount = 0;
@@ -96,11 +61,10 @@ void TurnTimerTask(Client& client) {
     return;
   }
   MainForm& form = client.Main();
-  for (int button = 0; button <= 2; ++button) form.Operation[button].Visible = false;
+  for (int button = kPlayButton; button <= kPassButton; ++button) form.Operation[button].Visible = false;
   if (client.Play.MustAct) {
-    LowerRaisedCards(client);
     if (c.AutoPlay) {
-      PlayForUser(client);
+      PlayExpiredTurn(client, true);
     } else {
       TimeOut(client);
     }
@@ -123,8 +87,9 @@ void ReadyTimerTask(Client& client) {
   form.Number.Visible = false;
   form.Time_Img.Visible = false;
   if (!c.TableCleared) {
-    LoadResPicture(TextToInt16(client.Play.Ids.ToolbarPictureIds[6]), "GIF", form.AnNiu[2]);
-    table.ToolbarState[2] = true;
+    LoadResPicture(TextToInt16(client.Play.Ids.ToolbarPictureIds[kReadyContinuePicture]), "GIF",
+                   form.AnNiu[kReadyButton]);
+    table.ToolbarState[kReadyButton] = true;
     ClearTable(client);
     ResetHandData(client);
     c.TableCleared = true;

@@ -13,7 +13,7 @@ constexpr std::int16_t kLinkState = 3;
 
 void TellPluginLink(Client& client, bool up) {
   SocialState& s = client.Social;
-  if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->rec_state(kLinkState, up);
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->rec_state(kLinkState, up);
 }
 
 // Until the socket is connected, it has failed, or the limit has passed.

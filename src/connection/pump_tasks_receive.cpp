@@ -32,7 +32,7 @@ void WatchdogExpired(Client& client) {
 // While the props plug-in's round-end show holds the last result row, the
 // pump ends the hand by itself; otherwise only a message can.
 bool HandEndsOutsideTheRing(const Client& client) {
-  return client.Social.PropPluginState > 0 && client.Table.PropShowPhase == 1;
+  return client.Social.PropPluginRuns() && client.Table.PropShowPhase == PropShow::RowHeld;
 }
 
 void Dispatch(Client& client, const NetMessage& msg) {
@@ -57,7 +57,7 @@ void TakeOneMessage(Client& client) {
     if (HandEndsOutsideTheRing(client)) return;
   }
   NetMessage msg;
-  if (!c.RecvRing.PeekMessage(msg)) return;
+  if (!client.Transport.RecvRing.PeekMessage(msg)) return;
   if (msg.Code() == kPlayerLeftMessage && c.HandOver) {
     // It stays first in the ring while something else will end the hand.
     // When only the messages behind it can, it waits aside and they go on.
@@ -66,11 +66,11 @@ void TakeOneMessage(Client& client) {
       RestoreLobbyWindow(client);
       client.Loop.End();
     }
-    c.RecvRing.TakeMessage(msg);
+    client.Transport.RecvRing.TakeMessage(msg);
     c.HeldLeftMessages.push_back(msg);
     return;
   }
-  c.RecvRing.TakeMessage(msg);
+  client.Transport.RecvRing.TakeMessage(msg);
   Dispatch(client, msg);
 }
 
@@ -84,7 +84,7 @@ void ReceiveTask(Client& client) {
   }
   TakeOneMessage(client);
   const bool moreWaiting =
-      c.RecvRing.Waiting() >= kNetMessageSize || (!c.HandOver && !c.HeldLeftMessages.empty());
+      client.Transport.RecvRing.Waiting() >= kNetMessageSize || (!c.HandOver && !c.HeldLeftMessages.empty());
   c.Timers[kReceiveTask].Counter = moreWaiting ? 1 : 0;
 }
 

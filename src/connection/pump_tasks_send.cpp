@@ -36,7 +36,7 @@ bool ParkHeldPropCommand(ConnectionState& c, const NetMessage& msg) {
 void SendTask(Client& client) {
   ConnectionState& c = client.Connection;
   NetMessage msg;
-  if (!c.SendRing.TakeMessage(msg)) {
+  if (!client.Transport.SendRing.TakeMessage(msg)) {
     c.Timers[kSendTask].On = false;
     return;
   }

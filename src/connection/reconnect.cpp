@@ -4,7 +4,7 @@
 #include "view/main_form.h"
 #include "connection/connection.h"
 #include "shared/program_title.h"
-#include "connection/proxy.h"
+#include "connection/proxy_handshake.h"
 #include "connection/reconnect_form.h"
 #include "transport/ring_trim.h"
 #include "platform/event_loop.h"
@@ -21,7 +21,7 @@ constexpr std::uint8_t kReconnectAccepted = 1;
 
 void TellPluginLinkUp(Client& client) {
   SocialState& s = client.Social;
-  if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->rec_state(kLinkState, true);
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->rec_state(kLinkState, true);
 }
 
 void ShowTicker(Client& client, const char* line) {
@@ -59,13 +59,13 @@ const NetMessage& LoginOrReconnect(const Client& client) {
 void SendReconnect(Client& client) {
   ConnectionState& c = client.Connection;
   ShowTicker(client, kReconnectingText);
-  c.ReconnectMessage = BuildReconnectMessage(c.LoginMessage, c.ServerToken, client.Play.GameNumber);
+  c.ReconnectMessage = BuildReconnectMessage(c.LoginMessage, client.Transport.ServerToken, client.Play.GameNumber);
   c.ReconnectPending = true;
-  c.ProxyDone = true;
+  client.Transport.ProxyDone = true;
   client.Winsock1.Close();
   if (c.ProxyType == kProxyDirect) {
     // A message cut off by the loss would shift every frame of the new link.
-    DropPartialMessage(c.RecvRing);
+    DropPartialMessage(client.Transport.RecvRing);
     client.Winsock1.Connect();
     c.Timers[kConnectTask] = SoftTimer{true, 0};
   } else if (c.ProxyType == kProxySocks5) {
@@ -91,7 +91,7 @@ void HandleReconnectReply(Client& client, NetMessage& msg) {
     TellPluginLinkUp(client);
     return;
   }
-  if (client.Social.PropPluginState > 0) ExitProps(client, 0);
+  if (client.Social.PropPluginRuns()) ExitProps(client, 0);
   client.MsgBox.Show(kReconnectRefusedText, kProgramTitle, kMbOkOnly);
   RestoreLobbyWindow(client);
   client.Loop.End();

@@ -65,7 +65,7 @@ void frmReconnect_TimerCount_Timer(Client& client, frmReconnect& form) {
   if (client.Winsock1.State() == kSockConnected) {
     // Connected to the proxy is not yet through to the server: its handshake
     // ends by itself, in success, a refusal or its time limit.
-    if (!c.ProxyDone) return;
+    if (!client.Transport.ProxyDone) return;
     form.TimerCount.Enabled = false;
     client.AppForms.Unload(form);
     return;

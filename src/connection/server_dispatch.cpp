@@ -11,6 +11,7 @@
 #include "connection/table_status.h"
 #include "play/play.h"
 #include "social/social.h"
+#include "table/table.h"
 
 namespace kelmar {
 
@@ -19,7 +20,7 @@ namespace {
 // Props messages are the plug-in's alone; without it they are dropped.
 void ToPlugin(Client& client, NetMessage& msg) {
   SocialState& s = client.Social;
-  if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->Rec_MSG(msg.Bytes());
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->Rec_MSG(msg.Bytes());
 }
 
 void RouteChat(Client& client, NetMessage& msg) {
@@ -34,15 +35,15 @@ void RouteChat(Client& client, NetMessage& msg) {
 }
 
 void PropScore(Client& client, NetMessage& msg) {
-  if (client.Social.PropPluginState <= 0) return;
-  client.Connection.PropScoreReceived = true;
+  if (!client.Social.PropPluginRuns()) return;
+  NotePropScore(client);
   ToPlugin(client, msg);
 }
 
 }  // namespace
 
 void DispatchServerMessage(Client& client, NetMessage& msg) {
-  if (msg.Code() != kReconnectReply) client.Connection.ServerToken = msg.ServerToken();
+  if (msg.Code() != kReconnectReply) client.Transport.ServerToken = msg.ServerToken();
   switch (msg.Code()) {
     case kDealMessage:
       HandleDeal(client, msg);

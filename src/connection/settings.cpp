@@ -1,7 +1,8 @@
 #include "connection/settings.h"
 
-#include <cstdlib>
+#include <optional>
 
+#include "platform/environment.h"
 #include "shared/text.h"
 
 namespace kelmar {
@@ -13,10 +14,10 @@ constexpr std::size_t kMaxHostChars = 40;
 
 }  // namespace
 
-std::string OperatorWebHost() {
-  const char* value = std::getenv(kOperatorWebHostVariable);
-  if (value == nullptr || *value == '\0') return kDefaultOperatorWebHost;
-  return LeftChars(value, kMaxHostChars);
+std::string OperatorWebHost(const Environment& environment) {
+  const std::optional<std::string> value = environment.Get(kOperatorWebHostVariable);
+  if (!value || value->empty()) return kDefaultOperatorWebHost;
+  return LeftChars(*value, kMaxHostChars);
 }
 
 }  // namespace kelmar

@@ -4,12 +4,14 @@
 
 namespace kelmar {
 
+class Environment;
+
 // The operator's web host, named in the welcome line after a login. Taken
 // from the environment variable KELMAR_OPERATOR_WEB_HOST when it is set and
 // not empty.
 inline constexpr const char* kOperatorWebHostVariable = "KELMAR_OPERATOR_WEB_HOST";
 inline constexpr const char* kDefaultOperatorWebHost = "www.oberquill.example";
 
-std::string OperatorWebHost();
+std::string OperatorWebHost(const Environment& environment);
 
 }  // namespace kelmar

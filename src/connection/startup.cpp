@@ -4,11 +4,11 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/framing.h"
-#include "connection/launch_line.h"
+#include "connection/socket_events.h"
+#include "connection/launch_values.h"
 #include "connection/connection.h"
 #include "transport/login_message.h"
-#include "connection/proxy.h"
+#include "connection/proxy_handshake.h"
 #include "connection/window_sizing.h"
 #include "platform/event_loop.h"
 #include "platform/instance_lock.h"
@@ -64,9 +64,9 @@ void ResetFlags(Client& client) {
   table.WebPanel2Failed = false;
   table.ReturnToLobby = false;
 
-  for (int slot : {0, 1, 2, 3, 5, 6, 7, 8, 9}) c.Timers[slot].On = false;
+  for (int slot : kStoppedSlots) c.Timers[slot].On = false;
   c.Timers[kLinkCheckTask].Counter = 0;
-  c.Timers[8].Counter = 0;
+  c.Timers[kFrozenSlot].Counter = 0;
 
   table.Word1Hover = false;
   table.Word2Hover = false;
@@ -138,7 +138,7 @@ void RunStartup(Client& client, MainForm& form) {
   form.Sysmsg[0].Clear();
   form.Sysmsg[0].AddItem("正在连接服务器...");
   form.TimerBong.Enabled = false;
-  c.ProxyDone = true;
+  client.Transport.ProxyDone = true;
 
   const std::optional<NetMessage> login = BuildLoginMessage(c.LoginName, c.LoginTicket);
   Check(login.has_value());
@@ -151,7 +151,7 @@ void RunStartup(Client& client, MainForm& form) {
     c.TurnSeconds = 1;
     c.AutoPlay = false;
   } else {
-    c.LobbyCaption = kDefaultLobbyCaption;
+    client.Transport.LobbyCaption = kDefaultLobbyCaption;
   }
 
   RestoreLobbyWindow(client);
@@ -213,7 +213,7 @@ void MainForm_Resize(Client& client) {
   form.TopMost = false;
   MinimizeLobbyWindow(client);
   SocialState& s = client.Social;
-  if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->FixBuffPos();
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->FixBuffPos();
   ConnectionState& c = client.Connection;
   if (c.AutoPlayMinimized) {
     c.AutoPlay = false;
@@ -228,7 +228,7 @@ void MainForm_Unload(Client& client) {
   TableState& table = client.Table;
   if (table.MusicOn) StopMusicSegment(client);
   if (table.SoundReady) StopSoundFile(client);
-  if (client.Social.PropPluginState > 0) ExitProps(client, 1);
+  if (client.Social.PropPluginRuns()) ExitProps(client, 1);
   client.Social.PropPlugin.reset();
   client.Loop.End();
 }

@@ -2,7 +2,7 @@
 
 #include "state/client.h"
 #include "view/main_form.h"
-#include "connection/framing.h"
+#include "connection/socket_events.h"
 #include "transport/general.h"
 #include "transport/message_text.h"
 #include "connection/player_info.h"
@@ -17,16 +17,6 @@ namespace kelmar {
 namespace {
 
 constexpr float kClosingPauseSeconds = 2.0f;
-
-// During the props plug-in's round-end show the plug-in is stopped once the
-// board is drawn; otherwise now.
-void EndPropsAtTable(Client& client) {
-  if (client.Table.PropShowPhase == 1) {
-    client.Table.CloseAfterPropShow = true;
-  } else if (client.Social.PropPluginState > 0) {
-    ExitProps(client, 0);
-  }
-}
 
 }  // namespace
 

@@ -108,7 +108,7 @@ void EmptyOtherSeats(Client& client, MainForm& form) {
     hero.ID[j].Caption.clear();
     score.ID[j].Caption.clear();
     SocialState& s = client.Social;
-    if (s.PropPluginState > 0 && s.PropPlugin) s.PropPlugin->ClearUser(static_cast<std::int16_t>(j));
+    if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->ClearUser(static_cast<std::int16_t>(j));
   }
 }
 
@@ -140,11 +140,7 @@ void OwnCoinsRanOut(Client& client, const NetMessage& msg) {
 
   CloseTable(client);
   SendLeave(client);
-  if (client.Table.PropShowPhase == 1) {
-    client.Table.CloseAfterPropShow = true;
-  } else if (client.Social.PropPluginState > 0) {
-    ExitProps(client, 0);
-  }
+  EndPropsAtTable(client);
 }
 
 void OutOfCoins(Client& client, const NetMessage& msg) {

@@ -4,10 +4,12 @@
 
 #include "app/start.h"
 #include "state/client.h"
+#include "host/disk_files.h"
 #include "host/display_platform.h"
 #include "host/file_instance_lock.h"
 #include "host/host_signals.h"
 #include "host/local_window_system.h"
+#include "host/process_environment.h"
 #include "host/qt_event_loop.h"
 #include "host/qt_forms_host.h"
 #include "host/qt_message_box.h"
@@ -47,9 +49,11 @@ int main(int argc, char** argv) {
   kelmar::QtScreen screen;
   kelmar::FileInstanceLock lock;
   kelmar::NullPropPluginLoader plugins;
+  kelmar::DiskFiles files;
+  kelmar::ProcessEnvironment environment;
   kelmar::QtFormsHost formsHost;  // made before the forms, outlives them
 
-  kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, &formsHost}, launchLine);
+  kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, files, environment, &formsHost}, launchLine);
   StartClient(client);
   return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "host/qt_event_loop.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QObject>
@@ -53,6 +54,13 @@ std::uint32_t QtEventLoop::TickCount() {
 }
 
 double QtEventLoop::Seconds() { return std::chrono::duration<double>(SinceClockStart()).count(); }
+
+LocalTime QtEventLoop::WallClock() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  return LocalTime{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
 
 TimerId QtEventLoop::CreateTimer(std::function<void()> onTimer) {
   const TimerId id = nextId_++;

@@ -20,6 +20,7 @@ class QtEventLoop final : public EventLoop {
 
   std::uint32_t TickCount() override;
   double Seconds() override;
+  LocalTime WallClock() override;
   TimerId CreateTimer(std::function<void()> onTimer) override;
   void SetTimer(TimerId id, std::uint32_t intervalMs, bool enabled) override;
   void DestroyTimer(TimerId id) override;

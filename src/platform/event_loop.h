@@ -11,6 +11,17 @@ namespace kelmar {
 
 using TimerId = int;
 
+// A reading of the local wall clock, as a calendar and a clock show it:
+// Month 1-12, Day 1-31, Hour 0-23, Minute and Second 0-59.
+struct LocalTime {
+  int Year = 2000;
+  int Month = 1;
+  int Day = 1;
+  int Hour = 0;
+  int Minute = 0;
+  int Second = 0;
+};
+
 // Thrown by VirtualLoop::End so a test can observe that the program ended.
 struct ProgramEnded : std::runtime_error {
   explicit ProgramEnded(int code) : std::runtime_error("program ended"), Code(code) {}
@@ -25,6 +36,8 @@ class EventLoop {
   virtual std::uint32_t TickCount() = 0;
   // Seconds on the same monotonic clock, with fractions.
   virtual double Seconds() = 0;
+  // The wall clock in local time. It may jump, so nothing is timed by it.
+  virtual LocalTime WallClock() = 0;
 
   // A repeating timer: fires every interval ms while enabled. Every SetTimer
   // that leaves it enabled restarts the countdown from now. A handler is

@@ -1,5 +1,6 @@
 #pragma once
-// SHA-256 (FIPS 180-4). The window endpoints name their sockets by it.
+// SHA-256, computed by libcrypto. The window endpoints name their sockets
+// by it.
 #include <array>
 #include <cstdint>
 #include <span>

@@ -135,7 +135,7 @@ void HandleDeal(Client& client, NetMessage& message) {
   c.InGame = 1;
   table.SeatShuffleRoom = false;
   c.HeldPropArmed2 = false;
-  if (client.Social.PropPluginState > 0) HidePropIcons(client);
+  if (client.Social.PropPluginRuns()) HidePropIcons(client);
   c.GameStarted = true;
 
   ClearScoreLists(client, 0, kScoreHandLists - 1);
@@ -153,7 +153,7 @@ void HandleDeal(Client& client, NetMessage& message) {
   UnloadShownExitDialog(client);
   c.Timers[kReadyTimerTask] = SoftTimer{false, 0};
   c.Timers[kTurnTimerTask].On = false;
-  table.ToolbarState[2] = true;
+  table.ToolbarState[kReadyButton] = true;
   play.SortArmed = true;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     form.OK[seat].Visible = false;
@@ -167,7 +167,7 @@ void HandleDeal(Client& client, NetMessage& message) {
   play.LastTrickAllowed = true;
   play.MustLead = false;
   play.CanPlay = false;
-  for (int button = 3; button <= 5; ++button) {
+  for (int button = kSortButton; button <= kRestoreButton; ++button) {
     form.Operation[button].Visible = false;
     form.Operation[button].Enabled = false;
   }

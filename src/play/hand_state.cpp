@@ -4,6 +4,7 @@
 #include "view/main_form.h"
 #include "play/card_rows.h"
 #include "shared/numeric.h"
+#include "table/table.h"
 
 namespace kelmar {
 
@@ -49,7 +50,7 @@ void HideCards(Client& client) {
 void HideMarks(Client& client) {
   MainForm& form = client.Main();
   for (int seat = 1; seat < kSeatCount; ++seat) form.shanImage[seat].Visible = false;
-  for (int button = 0; button <= 2; ++button) form.Operation[button].Visible = false;
+  for (int button = kPlayButton; button <= kPassButton; ++button) form.Operation[button].Visible = false;
   form.Time_Img.Visible = false;
   form.Number.Visible = false;
   for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -89,8 +90,7 @@ void ClearTable(Client& client) {
     form.lbwealth.Visible = false;
     form.Imgwealth.Visible = false;
   }
-  client.Table.CloseAfterPropShow = false;
-  client.Table.PropShowPhase = 0;
+  ResetPropShow(client.Table);
 }
 
 void ResetHandData(Client& client) {

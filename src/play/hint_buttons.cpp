@@ -29,7 +29,7 @@ void PassForUser(Client& client) {
   NetMessage pass = BuildPassCommand(play.custom[0].seat);
   SendCommand(client, pass);
   MainForm& form = client.Main();
-  for (int button = 0; button <= 2; ++button) form.Operation[button].Visible = false;
+  for (int button = kPlayButton; button <= kPassButton; ++button) form.Operation[button].Visible = false;
   play.CanPlay = false;
   play.MyTurn = false;
   client.Connection.Timers[kTurnTimerTask].On = false;

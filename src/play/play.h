@@ -80,4 +80,9 @@ void SuggestPlay(Client& client);
 // The hint button: its sound, every raised card lowered, then the hint.
 void PressHint(Client& client);
 
+// The own turn's clock has run out: every raised card is lowered; then with
+// auto-play the hint's choice is played, without it the lowest card leads a
+// new trick and any other trick is passed.
+void PlayExpiredTurn(Client& client, bool autoPlay);
+
 }  // namespace kelmar

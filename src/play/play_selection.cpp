@@ -55,7 +55,7 @@ void StopOwnTurnClock(Client& client) {
   c.Timers[kTurnTimerTask].On = false;
   form.Number.Visible = false;
   form.Time_Img.Visible = false;
-  for (int button = 0; button <= 2; ++button) {
+  for (int button = kPlayButton; button <= kPassButton; ++button) {
     form.Operation[button].Visible = false;
     form.Operation[button].Enabled = false;
   }

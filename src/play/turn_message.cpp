@@ -64,7 +64,7 @@ void ShowOpponentHands(Client& client) {
 void ShowOwnPlayBar(Client& client, int trickState) {
   MainForm& form = client.Main();
   PlayState& play = client.Play;
-  for (int button = 0; button <= 2; ++button) {
+  for (int button = kPlayButton; button <= kPassButton; ++button) {
     Image& control = form.Operation[button];
     control.Enabled = true;
     control.ZOrder(kBringToFront);
@@ -72,8 +72,8 @@ void ShowOwnPlayBar(Client& client, int trickState) {
   }
   if (OwnSeatLeads(trickState)) {
     play.MustLead = true;
-    form.Operation[2].Enabled = false;
-    form.Operation[2].Visible = false;
+    form.Operation[kPassButton].Enabled = false;
+    form.Operation[kPassButton].Visible = false;
     ShowOpponentHands(client);
   }
   play.HintCursor = 0;

@@ -37,6 +37,13 @@ struct PictureIds {
   std::array<std::string, 2> PhraseHoverPictureIds;
 };
 
+// The entries of ToolbarPictureIds that are loaded outside the toolbar's
+// layout: the chat-log button's pair and the ready button's normal pictures.
+inline constexpr int kChatLogPicture = 2;
+inline constexpr int kChatLogHoverPicture = 3;
+inline constexpr int kReadyStartPicture = 4;
+inline constexpr int kReadyContinuePicture = 6;
+
 // Fills every table for the screen scale: the large card faces and toolbar
 // when scaleX is exactly 1.0, the small sets otherwise.
 void LoadPictureIds(PictureIds& ids, double scaleX);

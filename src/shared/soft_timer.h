@@ -16,15 +16,23 @@ struct SoftTimer {
 inline constexpr int kSoftTimerCount = 10;
 using SoftTimers = std::array<SoftTimer, kSoftTimerCount>;
 
-// Slots 4 and 8 have no task; slot 9 has none either, its counter only wraps.
+// Slots 4, 8 and 9 have no task: nothing switches slot 4, slot 8 is only
+// stopped and its counter never advances, slot 9's counter only wraps.
 inline constexpr int kSendTask = 0;
 inline constexpr int kReceiveTask = 1;
 inline constexpr int kConnectTask = 2;
 inline constexpr int kBlinkTask = 3;
+inline constexpr int kUnusedSlot = 4;
 inline constexpr int kLinkCheckTask = 5;  // its flag is `Disconnect_Flag`
 inline constexpr int kTurnTimerTask = 6;
 inline constexpr int kReadyTimerTask = 7;
+inline constexpr int kFrozenSlot = 8;
 inline constexpr int kWrapSlot = 9;
+
+// What stopping the pump switches off: every slot but the unused one.
+inline constexpr int kStoppedSlots[] = {kSendTask,       kReceiveTask,   kConnectTask,
+                                        kBlinkTask,      kLinkCheckTask, kTurnTimerTask,
+                                        kReadyTimerTask, kFrozenSlot,    kWrapSlot};
 
 // Periods in ticks of 50 ms.
 inline constexpr int kSendTaskPeriod = 1;

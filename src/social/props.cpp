@@ -12,9 +12,9 @@ bool InitProps(Client& /*client*/) { return false; }
 
 void ExitProps(Client& client, std::int16_t code) {
   SocialState& s = client.Social;
-  if (s.PropPluginState < 1) return;
+  if (!s.PropPluginRuns()) return;
   if (s.PropPlugin) s.PropPlugin->InitExit(code);
-  s.PropPluginState = 0;
+  s.PropPluginState = PropPluginMode::NotRunning;
   s.PropPolling = false;
   s.ChestCountdownOn = false;
   MainForm& form = client.Main();
@@ -43,7 +43,7 @@ void ShowPropNotice(Client& client, std::string& text, std::vector<std::int32_t>
 void StartChestPick(Client& client) {
   // Without the chest pictures there is nothing to pick: the held board is
   // shown straight away, as when no seat holds items.
-  ShowHandResult(client, client.Connection.HeldResultRow);
+  ShowHeldResultRow(client);
 }
 
 void OpenChests(Client& /*client*/, std::int16_t /*chest*/) {}

@@ -25,6 +25,10 @@ void ExitProps(Client& client, std::int16_t code);
 void ShowPropNotice(Client& client, std::string& text, std::vector<std::int32_t>& geometry,
                     std::vector<std::int32_t>& style);
 void StartChestPick(Client& client);
+// The pump's poll: every item the plug-in has for this tick, fetched and
+// carried out. False when the plug-in stopped meanwhile and the tick is to
+// end.
+bool PollPropPlugin(Client& client);
 // 0..4 the own chest, -1 the other seats' picks.
 void OpenChests(Client& client, std::int16_t chest);
 // Starts a private chat with relative seat 1..5.

@@ -13,6 +13,8 @@ Client::Client(const ClientServices& services, std::string launchLine)
       Display(services.Display),
       Lock(services.Lock),
       Plugins(services.Plugins),
+      Disk(services.Disk),
+      Env(services.Env),
       LaunchLine(std::move(launchLine)),
       AppForms(services.Loop, services.Host) {}
 

@@ -12,10 +12,13 @@
 #include "state/play_state.h"
 #include "state/social_state.h"
 #include "state/table_state.h"
+#include "transport/transport_state.h"
 
 namespace kelmar {
 
+class Environment;
 class EventLoop;
+class Files;
 class FormsHost;
 class InstanceLock;
 class MainForm;
@@ -33,6 +36,8 @@ struct ClientServices {
   Screen& Display;
   InstanceLock& Lock;
   PropPluginLoader& Plugins;
+  Files& Disk;
+  Environment& Env;
   // The renderer of the forms; none in tests.
   FormsHost* Host = nullptr;
 };
@@ -59,9 +64,12 @@ class Client {
   Screen& Display;
   InstanceLock& Lock;
   PropPluginLoader& Plugins;
+  Files& Disk;
+  Environment& Env;
 
   const std::string LaunchLine;
 
+  TransportState Transport;
   ConnectionState Connection;
   PlayState Play;
   TableState Table;

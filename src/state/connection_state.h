@@ -1,18 +1,15 @@
 #pragma once
 // The connection's part of the game state: the launch-line values, the
-// login message, the two rings and the pump's soft timers, the lobby link,
-// and the flags of the login, the link and the hand that the dispatcher and
-// the pump keep.
+// login message, the pump's soft timers, the table window's endpoint, and
+// the flags of the login, the link and the hand that the dispatcher and the
+// pump keep.
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <random>
 #include <string>
-#include <vector>
 
-#include "transport/one_shot_timer.h"
-#include "platform/forms/picture.h"
 #include "platform/window_system.h"
 #include "shared/byte_ring.h"
 #include "shared/net_message.h"
@@ -21,10 +18,6 @@
 #include "shared/soft_timer.h"
 
 namespace kelmar {
-
-// The lobby's window unless the launch line names another in its alternative
-// mode.
-inline constexpr const char* kDefaultLobbyCaption = "Wendrowe";
 
 inline constexpr std::int16_t kProxyDirect = 0;
 inline constexpr std::int16_t kProxySocks5 = 5;
@@ -50,9 +43,6 @@ struct ConnectionState {
   std::string ProxyPassword;
   std::uint8_t ProxyPasswordLength = 0;
   bool AltLobbyMode = false;
-  // Empty until start-up has read the launch line; an empty caption is looked
-  // up as the default lobby's.
-  std::string LobbyCaption;
   std::string WindowCaption;
   std::int16_t PropsAllowed = 0;
   std::int16_t PluginInitCode = 0;
@@ -66,15 +56,7 @@ struct ConnectionState {
   // handshake, rewritten into the reconnect request by the reconnect.
   NetMessage LoginMessage;
 
-  // --- Framing --------------------------------------------------------------
-  MessageRing RecvRing;
-  MessageRing SendRing;
-  ProxyRing ProxyBuffer;
-  // True while received bytes belong to the game server rather than to a
-  // SOCKS5 handshake.
-  bool ProxyDone = true;
-  std::uint8_t ProxyStep = 0;
-  TokenBytes ServerToken{};
+  // --- Received messages ----------------------------------------------------
   NetMessage RecvMessage;
   // PlayerLeftMessages that waited for the hand's end while nothing but the
   // messages behind them could end it; dispatched, in order, first thing
@@ -113,9 +95,6 @@ struct ConnectionState {
   bool HeldPropArmed1 = false;
   bool HeldPropArmed2 = false;
   std::array<NetMessage, 2> HeldPropCommand{};
-  bool ScoreStepPending = false;
-  bool PropScoreReceived = false;
-  NetMessage HeldResultRow;
   std::array<PlayerInfo, kSeatCount> Players{};
 
   // --- Seating, the login reply and the table's news (the dispatcher's) -------
@@ -129,20 +108,7 @@ struct ConnectionState {
   // Where the hand-history file lives: the program's folder.
   std::string ProgramFolder = ".";
 
-  // --- What the props plug-in hands the pump, one item at a time -------------
-  PicturePtr SendBuffObject;
-  std::string SendBuffText;
-  std::vector<std::uint8_t> SendBuffMessage;
-  std::int16_t SendBuffKind = -1;
-  std::vector<std::int32_t> SendBuffList;
-  std::vector<std::int32_t> SendBuffValues;
-
-  // --- The SOCKS5 handshake and the reconnect --------------------------------
-  // Counts the handshakes begun: a connect wait that a later one overtook
-  // leaves the socket to it.
-  std::uint32_t ProxyHandshakes = 0;
-  // Ends the handshake of a proxy that stops answering.
-  OneShotTimer ProxyReplyTimer;
+  // --- The reconnect --------------------------------------------------------
   // The reconnect request, made from the login. While ReconnectPending the
   // connections that the reconnect opens send it in place of the login; a
   // connection that the lobby orders logs in again.

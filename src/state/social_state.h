@@ -1,14 +1,23 @@
 #pragma once
 // The social part of the game state: the chat line and its rate limit, the
-// chat button's blinking, and the props plug-in with its score data and the
-// treasure-chest countdown.
+// chat button's blinking, and the props plug-in with what it hands the
+// pump, its score data and the treasure-chest countdown.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/prop_plugin.h"
 
 namespace kelmar {
+
+// Whether the props plug-in runs.
+enum class PropPluginMode : std::int16_t {
+  NotRunning = 0,
+  SwitchedOff = -1,  // for the rest of the run
+  Running = 1,
+  RunningWithChests = 2,  // with the treasure chests
+};
 
 struct SocialState {
   // The typed text waiting for the next chat message.
@@ -17,18 +26,28 @@ struct SocialState {
   std::int16_t ChatBlinkCount = 0;
 
   std::unique_ptr<kelmar::PropPlugin> PropPlugin;
-  // 0 not running, -1 switched off for the run, 1 running, 2 running with
-  // treasure chests.
-  std::int16_t PropPluginState = 0;
+  PropPluginMode PropPluginState = PropPluginMode::NotRunning;
   bool PropPolling = false;
   ScoreInfoLineArray ScoreInfoLines{};
   ScoreInfoAmountArray ScoreInfoAmounts{};
   ScoreInfoItemArray ScoreInfoItems{};
+  // What the plug-in hands the pump, one item at a time.
+  PicturePtr SendBuffObject;
+  std::string SendBuffText;
+  std::vector<std::uint8_t> SendBuffMessage;
+  std::int16_t SendBuffKind = -1;
+  std::vector<std::int32_t> SendBuffList;
+  std::vector<std::int32_t> SendBuffValues;
 
   bool ChestCountdownOn = false;
   std::int16_t ChestTicks = 0;
   std::int16_t ChestSeconds = 0;
   bool ChestChosen = false;
+
+  // With or without the treasure chests.
+  bool PropPluginRuns() const {
+    return PropPluginState == PropPluginMode::Running || PropPluginState == PropPluginMode::RunningWithChests;
+  }
 };
 
 }  // namespace kelmar

@@ -5,23 +5,37 @@
 #include <cstdint>
 #include <string>
 
+#include "shared/net_message.h"
+#include "view/table_buttons.h"
+
 namespace kelmar {
+
+// The props plug-in's end-of-round show as the result board follows it.
+enum class PropShow : std::int16_t {
+  Idle = 0,
+  RowHeld = 1,     // the last result row is held for the show
+  BoardShown = 2,  // the board has been shown after it
+};
 
 struct TableState {
   // A play-bar button shows its hover picture.
-  std::array<bool, 6> PlayBarHover{};
-  // A toolbar button is in use; element 2 locks the ready button.
-  std::array<bool, 9> ToolbarState{};
+  std::array<bool, kPlayBarButtons> PlayBarHover{};
+  // A toolbar button is in use; the ready button's element locks it.
+  std::array<bool, kToolbarButtons> ToolbarState{};
   // A toolbar button shows its hover picture.
-  std::array<bool, 9> ToolbarHover{};
+  std::array<bool, kToolbarButtons> ToolbarHover{};
   // Each relative seat's wealth multiple, 0 for none.
   std::array<std::int32_t, 6> SeatWealthMultiple{};
-  // The props plug-in's end-of-round show: 0 idle, 1 the last result row is
-  // held for it, 2 the board has been shown after it.
-  std::int16_t PropShowPhase = 0;
+  PropShow PropShowPhase = PropShow::Idle;
   // The table was closed during that show; close the plug-in once the board
   // is drawn.
   bool CloseAfterPropShow = false;
+  // The hand's last result row, which the board takes once the show is over.
+  NetMessage HeldResultRow;
+  // The pump's score step ends the show that holds the row.
+  bool ScoreStepPending = false;
+  // The plug-in's score message has come; its score data can be fetched.
+  bool PropScoreReceived = false;
 
   // --- Start-up, the shuffle screen and sound (kept by the client's start-up) --
   // The title bar's hover marker.

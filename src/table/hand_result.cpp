@@ -19,7 +19,7 @@ void ShowHandResult(Client& client, NetMessage& /*row*/) {
   if (++table.ResultRowCount < kSeatCount) return;
 
   MainForm& form = client.Main();
-  table.ToolbarState[2] = false;
+  table.ToolbarState[kReadyButton] = false;
   c.TableCleared = false;
   ++table.HandsPlayed;
   if (!c.SpectatorMode) {
@@ -36,9 +36,9 @@ void ShowHandResult(Client& client, NetMessage& /*row*/) {
   client.Play.HandInProgress = false;
   c.HandOver = false;
   if (table.CloseAfterPropShow) {
-    if (client.Social.PropPluginState > 0) ExitProps(client, 0);
+    if (client.Social.PropPluginRuns()) ExitProps(client, 0);
   } else {
-    table.PropShowPhase = 2;
+    table.PropShowPhase = PropShow::BoardShown;
   }
 }
 

@@ -53,28 +53,28 @@ bool LayoutAvatars(MainForm& f, const LayoutScale& s) {
 
 bool LayoutToolbar(MainForm& f, const PictureIds& ids, const LayoutScale& s, TableState& state) {
   auto& bar = f.AnNiu;
-  for (int k = 1; k <= 8; ++k) {
+  for (int k = 1; k < kToolbarButtons; ++k) {
     if (!bar.Load(k)) return false;
     bar[k].Visible = true;
     bar[k].ZOrder(kBringToFront);
   }
-  for (int i = 0; i <= 8; ++i) {
+  for (int i = 0; i < kToolbarButtons; ++i) {
     state.ToolbarState[i] = false;
     state.ToolbarHover[i] = false;
-    Size(bar[i], s, i == 0 ? 50 : 60, 30);
+    Size(bar[i], s, i == kChatSendButton ? 50 : 60, 30);
     // Normal pictures only; 6 and 7 are the ready button's Continue pair.
-    const int n = i < 3 ? 2 * i : 2 * i + 2;
+    const int n = i <= kReadyButton ? 2 * i : 2 * i + 2;
     LoadResPicture(TextToInt16(ids.ToolbarPictureIds[n]), "GIF", bar[i]);
   }
   // The ready button stays locked until the own seat is known.
-  state.ToolbarState[2] = true;
+  state.ToolbarState[kReadyButton] = true;
 
-  MoveTo(bar[0], s, {573, 730});
-  MoveTo(bar[1], s, {648, 699});
-  for (int i = 2; i <= 8; ++i) {
-    if (i == 5) {
-      bar[5].Left = bar[1].Left;
-      bar[5].Top = bar[1].Top + s.Y(32);
+  MoveTo(bar[kChatSendButton], s, {573, 730});
+  MoveTo(bar[kChatLogButton], s, {648, 699});
+  for (int i = kReadyButton; i < kToolbarButtons; ++i) {
+    if (i == kScoreButton) {
+      bar[kScoreButton].Left = bar[kChatLogButton].Left;
+      bar[kScoreButton].Top = bar[kChatLogButton].Top + s.Y(32);
       continue;
     }
     bar[i].Top = bar[i - 1].Top;
@@ -164,8 +164,7 @@ bool LayoutSeats(MainForm& form, const PictureIds& ids, double scaleX, double sc
   if (!LayoutSeatLines(form, s)) return false;
   LayoutLocationPanel(form, s);
   if (!LayoutReadyMarks(form, s)) return false;
-  state.CloseAfterPropShow = false;
-  state.PropShowPhase = 0;
+  ResetPropShow(state);
   LayoutBank(form, s);
   return LayoutPartnerMarks(form, s);
 }

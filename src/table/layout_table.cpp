@@ -63,20 +63,20 @@ void LayoutClock(MainForm& f, const LayoutScale& s) {
 
 bool LayoutPlayBar(MainForm& f, const PictureIds& ids, const LayoutScale& s, TableState& state) {
   auto& bar = f.Operation;
-  bar[0].Top = s.Y(470);
-  bar[0].Left = s.X(400);
-  LoadPlayBarPicture(bar[0], ids, 0);
-  for (int i = 1; i <= 5; ++i) {
+  bar[kPlayButton].Top = s.Y(470);
+  bar[kPlayButton].Left = s.X(400);
+  LoadPlayBarPicture(bar[kPlayButton], ids, 0);
+  for (int i = 1; i < kPlayBarButtons; ++i) {
     if (!bar.Load(i)) return false;
   }
-  for (int i = 0; i <= 2; ++i) {
+  for (int i = kPlayButton; i <= kPassButton; ++i) {
     state.PlayBarHover[i] = false;
     bar[i].Width = s.X(60);
     bar[i].Height = s.Y(40);
-    if (i > 0) {
+    if (i > kPlayButton) {
       LoadPlayBarPicture(bar[i], ids, 3 * i);
-      bar[i].Top = bar[0].Top;
-      bar[i].Left = bar[i - 1].Left + 1.3 * bar[0].Width;
+      bar[i].Top = bar[kPlayButton].Top;
+      bar[i].Left = bar[i - 1].Left + 1.3 * bar[kPlayButton].Width;
     }
     bar[i].Enabled = false;
     bar[i].Visible = false;

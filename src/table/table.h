@@ -1,7 +1,8 @@
 #pragma once
 // What the table offers the rest of the client: the layout of the table and
-// its seats, the sound layer, the result board as the hand's end feeds it,
-// the closed-table notice, the exit dialog and the window's frame.
+// its seats, the sound layer, the result board as the hand's end feeds it
+// with the props plug-in's round-end show before it, the closed-table
+// notice, the exit dialog and the window's frame.
 #include <cstdint>
 #include <string>
 
@@ -56,6 +57,26 @@ void StopMusicSegment(Client& client);
 inline constexpr std::int16_t kReadyCountdownSeconds = 12;
 
 void ShowHandResult(Client& client, NetMessage& row);
+
+// The props plug-in's end-of-round show, which holds the board back.
+// The hand's last result row: while the plug-in runs it is held for the
+// show, which the plug-in is told to start; otherwise the board takes it now.
+void ShowLastResultRow(Client& client, NetMessage& row);
+// The plug-in's score message has come.
+void NotePropScore(Client& client);
+// The pump's step while the show holds the row: the board takes it. After
+// the plug-in's score message its score data is fetched first (the step
+// waits while the plug-in has none ready), and in treasure-chest mode the
+// chest round starts instead. False when the plug-in no longer runs: the
+// board is shown and the pump's tick ends.
+bool PropShowScoreStep(Client& client);
+// The show is over: the board takes the held row.
+void ShowHeldResultRow(Client& client);
+// The table closes: the plug-in stops now, or once the board is drawn when
+// the show holds the last row.
+void EndPropsAtTable(Client& client);
+// No show under way, as at a new hand and at the layout.
+void ResetPropShow(TableState& table);
 
 // The line lists of the result board: 0..5 the hand's lines of each seat,
 // 6..11 the round's tallies.

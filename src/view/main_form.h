@@ -18,6 +18,7 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer_control.h"
 #include "platform/forms/web_browser.h"
+#include "view/table_buttons.h"
 
 namespace kelmar {
 

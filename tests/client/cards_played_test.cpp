@@ -49,6 +49,19 @@ CardValue PlayedCard(int j) {
   }
 }
 
+// What PlayedCard(j) shows and records: its picture code on the large
+// screen and its entry in the play to beat (value + suit bit * 65536).
+constexpr int kPlayedCode[9] = {3, 63, 21, 6, 63, 24, 9, 63, 27};
+constexpr std::int32_t kPlayedRecord[9] = {65539,  524303, 131077, 65542, 524303,
+                                           131080, 65545,  524303, 131083};
+
+// How far left of the row anchor a play of n cards starts: the top seat is
+// centred on it, the right seats end left of it, the left seats start at it.
+constexpr double kTopShift[10] = {0, -45, -54.9, -64.8, -74.7, -84.6, -94.5, -104.4, -114.3, -124.2};
+constexpr double kRightShift[10] = {0, -90, -109.8, -129.6, -149.4, -169.2, -189, -208.8, -228.6, -248.4};
+// The cards of a play overlap, each 17.6 pixels right of the last.
+constexpr double kCardStep = 17.6;
+
 using PlayCase = std::tuple<int, int>;  // relative seat, cards played
 
 class PlayedLayoutTest : public PlayedFixture, public testing::WithParamInterface<PlayCase> {};
@@ -61,16 +74,13 @@ TEST_P(PlayedLayoutTest, CardsLieInFrontOfTheSeatWithFramesOnTheWildOnes) {
 
   const PlayState& play = client->Play;
   const SeatRecord& record = play.custom[seat];
-  // Left seats grow from the anchor, the top one is centred on it, the right
-  // ones end left of it.
-  const double offset = (0.11 * count + 0.39) * 90;
-  const double shift = seat == 3 ? -offset : seat >= 4 ? -2 * offset : 0;
+  const double shift = seat <= 2 ? 0 : seat == 3 ? kTopShift[count] : kRightShift[count];
   for (int j = 0; j < count; ++j) {
     SCOPED_TRACE(j);
     const Image& card = CardRowOf(seat)[j];
     EXPECT_TRUE(card.Visible);
-    EXPECT_EQ(ShownId(card), CardPictureCode(cards[j]));
-    EXPECT_NEAR(card.Left, record.CardRowLeft + shift + j * 0.22 * 80, 1e-9);
+    EXPECT_EQ(ShownId(card), kPlayedCode[j]);
+    EXPECT_NEAR(card.Left, record.CardRowLeft + shift + j * kCardStep, 1e-9);
     EXPECT_EQ(card.Top, record.CardRowTop);
     EXPECT_EQ(card.Width, 80);
     EXPECT_EQ(card.Height, 108);
@@ -81,7 +91,7 @@ TEST_P(PlayedLayoutTest, CardsLieInFrontOfTheSeatWithFramesOnTheWildOnes) {
       EXPECT_EQ(frame.Top, card.Top);
     }
     EXPECT_EQ(play.TrickCards[seat][j], j);
-    EXPECT_EQ(play.Last.LastPlayCards[j], ValueOf(cards[j]) + SuitBitOf(cards[j]) * 65536);
+    EXPECT_EQ(play.Last.LastPlayCards[j], kPlayedRecord[j]);
   }
   EXPECT_EQ(play.TrickCards[seat][kTrickCountEntry], count);
   EXPECT_EQ(play.Last.LastPlayType, count);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "cards_fixture.h"
@@ -34,46 +33,94 @@ class TurnFixture : public CardsFixture {
   }
 };
 
-// Trick state x own turn x the acting seat played one card (else passed).
-using TurnCase = std::tuple<int, bool, bool>;
+// One turn message: the trick state, whether the turn is the user's and
+// whether the acting seat played one card (else it passed), with what the
+// flags, the play bar, the trick and the clock show afterwards.
+struct TurnStateCase {
+  int State;
+  bool OwnTurn;
+  bool Played;
+  bool MustLead;
+  bool PlayAndHint;  // play and hint buttons shown and enabled, hint cursor 0
+  bool PassButton;
+  std::int16_t TurnSeconds;
+  std::int16_t LastPlayType;  // a one-card play records type 1
+  bool TrickCleared;          // seat 3's earlier play hidden
+};
 
-class TurnStateTest : public TurnFixture, public testing::WithParamInterface<TurnCase> {};
+constexpr std::int16_t kKeptSeconds = kUntouchedSeconds;
+constexpr std::int16_t kKeptType = kUntouchedType;
+
+// A new trick frees the lead even when the message also reports a play.
+constexpr TurnStateCase kTurnStates[] = {
+    // State, own, played: lead, play+hint, pass, seconds, play type, cleared.
+    {0, true, true, false, true, true, 15, 1, false},
+    {0, true, false, false, true, true, 15, kKeptType, false},
+    {0, false, true, false, false, false, 15, 1, false},
+    {0, false, false, false, false, false, 15, kKeptType, false},
+    {1, true, true, true, true, false, 25, 0, true},
+    {1, true, false, true, true, false, 25, 0, true},
+    {1, false, true, false, false, false, 25, 0, true},
+    {1, false, false, false, false, false, 25, 0, true},
+    {5, true, true, false, true, true, kKeptSeconds, 1, false},
+    {5, true, false, false, true, true, kKeptSeconds, kKeptType, false},
+    {5, false, true, false, false, false, kKeptSeconds, 1, false},
+    {5, false, false, false, false, false, kKeptSeconds, kKeptType, false},
+    {8, true, true, false, true, true, kKeptSeconds, 1, false},
+    {8, true, false, false, true, true, kKeptSeconds, kKeptType, false},
+    {8, false, true, false, false, false, kKeptSeconds, 1, false},
+    {8, false, false, false, false, false, kKeptSeconds, kKeptType, false},
+    {9, true, true, true, true, false, kKeptSeconds, 0, true},
+    {9, true, false, true, true, false, kKeptSeconds, 0, true},
+    {9, false, true, false, false, false, kKeptSeconds, 0, true},
+    {9, false, false, false, false, false, kKeptSeconds, 0, true},
+    {10, true, true, false, false, false, kKeptSeconds, 0, true},
+    {10, true, false, false, false, false, kKeptSeconds, 0, true},
+    {10, false, true, false, false, false, kKeptSeconds, 0, true},
+    {10, false, false, false, false, false, kKeptSeconds, 0, true},
+    {11, true, true, false, false, false, kKeptSeconds, 1, false},
+    {11, true, false, false, false, false, kKeptSeconds, kKeptType, false},
+    {11, false, true, false, false, false, kKeptSeconds, 1, false},
+    {11, false, false, false, false, false, kKeptSeconds, kKeptType, false},
+    {200, true, true, false, false, false, kKeptSeconds, 1, false},
+    {200, true, false, false, false, false, kKeptSeconds, kKeptType, false},
+    {200, false, true, false, false, false, kKeptSeconds, 1, false},
+    {200, false, false, false, false, false, kKeptSeconds, kKeptType, false},
+};
+
+class TurnStateTest : public TurnFixture, public testing::WithParamInterface<TurnStateCase> {};
 
 TEST_P(TurnStateTest, FlagsPlayBarTrickAndClockFollowTheTrickState) {
-  const auto [state, ownTurn, played] = GetParam();
-  const bool opensTrick = state == 1 || state == 9 || state == 10;
-  const bool ownLead = ownTurn && (state == 1 || state == 9);
-  const bool bar = ownTurn && state < 10;
+  const TurnStateCase& k = GetParam();
   SeatThreeShowsAPlay();
   client->Connection.TurnSeconds = kUntouchedSeconds;
   client->Play.HintCursor = kUntouchedCursor;
   client->Play.Last.LastPlayType = kUntouchedType;
   client->Play.OwnPlaySent = true;
 
-  const int actor = ownTurn ? 5 : 1;
-  const int next = ownTurn ? 0 : 2;
+  const int actor = k.OwnTurn ? 5 : 1;
+  const int next = k.OwnTurn ? 0 : 2;
   std::vector<CardValue> cards;
-  if (played) cards.push_back(MakeCardValue(11, kClubs));
-  Turn(TurnMessage(actor, next, state, cards, 17));
+  if (k.Played) cards.push_back(MakeCardValue(11, kClubs));
+  Turn(TurnMessage(actor, next, k.State, cards, 17));
 
   const PlayState& play = client->Play;
   const ConnectionState& c = client->Connection;
   EXPECT_FALSE(play.OwnPlaySent);
-  EXPECT_EQ(play.MyTurn, ownTurn);
-  EXPECT_EQ(play.CanPlay, ownTurn);
-  EXPECT_EQ(play.MustAct, ownTurn);
-  EXPECT_EQ(play.MustLead, ownLead);
-  EXPECT_EQ(play.HintCursor, bar ? 0 : kUntouchedCursor);
-  EXPECT_EQ(c.TurnSeconds, state == 1 ? 25 : state == 0 ? 15 : kUntouchedSeconds);
-  // A new trick frees the lead even when the message also reports a play.
-  EXPECT_EQ(play.Last.LastPlayType, opensTrick ? 0 : played ? 1 : kUntouchedType);
+  EXPECT_EQ(play.MyTurn, k.OwnTurn);
+  EXPECT_EQ(play.CanPlay, k.OwnTurn);
+  EXPECT_EQ(play.MustAct, k.OwnTurn);
+  EXPECT_EQ(play.MustLead, k.MustLead);
+  EXPECT_EQ(play.HintCursor, k.PlayAndHint ? 0 : kUntouchedCursor);
+  EXPECT_EQ(c.TurnSeconds, k.TurnSeconds);
+  EXPECT_EQ(play.Last.LastPlayType, k.LastPlayType);
   for (int button = 0; button <= 1; ++button) {
-    EXPECT_EQ(Form().Operation[button].Visible, bar) << button;
-    EXPECT_EQ(Form().Operation[button].Enabled, bar) << button;
+    EXPECT_EQ(Form().Operation[button].Visible, k.PlayAndHint) << button;
+    EXPECT_EQ(Form().Operation[button].Enabled, k.PlayAndHint) << button;
   }
-  EXPECT_EQ(Form().Operation[2].Visible, bar && !ownLead);
+  EXPECT_EQ(Form().Operation[2].Visible, k.PassButton);
   // Seat 3's play disappears with the trick; its table entries stay.
-  EXPECT_EQ(Form().cardImage3[0].Visible, !opensTrick);
+  EXPECT_EQ(Form().cardImage3[0].Visible, !k.TrickCleared);
   EXPECT_EQ(play.TrickCards[3][kTrickCountEntry], 2);
 
   EXPECT_TRUE(c.Timers[kTurnTimerTask].On);
@@ -85,29 +132,24 @@ TEST_P(TurnStateTest, FlagsPlayBarTrickAndClockFollowTheTrickState) {
   EXPECT_TRUE(Form().Time_Img.Visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, TurnStateTest,
-                         testing::Combine(testing::Values(0, 1, 5, 8, 9, 10, 11, 200), testing::Bool(),
-                                          testing::Bool()),
-                         [](const testing::TestParamInfo<TurnCase>& info) {
-                           return "State" + std::to_string(std::get<0>(info.param)) +
-                                  (std::get<1>(info.param) ? "Own" : "Other") +
-                                  (std::get<2>(info.param) ? "Play" : "Pass");
+INSTANTIATE_TEST_SUITE_P(States, TurnStateTest, testing::ValuesIn(kTurnStates),
+                         [](const testing::TestParamInfo<TurnStateCase>& info) {
+                           return "State" + std::to_string(info.param.State) +
+                                  (info.param.OwnTurn ? "Own" : "Other") +
+                                  (info.param.Played ? "Play" : "Pass");
                          });
 
 TEST_F(TurnFixture, ClockStandsBesideTheSeatWhoseTurnItIs) {
+  // The clock is 81 x 38; the side seats' frames stand at Top 300.
   const Image& clock = Form().Time_Img;
-  const double w = clock.Width;
-  const double h = clock.Height;
+  ASSERT_EQ(clock.Width, 81);
+  ASSERT_EQ(clock.Height, 38);
   struct Place {
     double Left;
     double Top;
   };
-  const Place places[kSeatCount] = {{752, 528},
-                                    {0.5 * w, Form().ImageML.Top - h},
-                                    {0.2 * w, 130},
-                                    {390, 95},
-                                    {1024 - 2.5 * w, 130},
-                                    {1024 - 1.5 * w, Form().ImageMR.Top - h}};
+  const Place places[kSeatCount] = {{752, 528}, {40.5, 262},  {16.2, 130},
+                                    {390, 95},  {821.5, 130}, {902.5, 262}};
   for (int next = 0; next < kSeatCount; ++next) {
     Turn(TurnMessage((next + 5) % kSeatCount, next, 0));
     EXPECT_DOUBLE_EQ(clock.Left, places[next].Left) << next;

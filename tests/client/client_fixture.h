@@ -11,13 +11,7 @@
 #include "app/start.h"
 #include "state/client.h"
 #include "view/main_form.h"
-#include "support/fake_instance_lock.h"
-#include "support/fake_screen.h"
-#include "support/fake_socket.h"
-#include "support/recording_message_box.h"
-#include "support/recording_window_system.h"
-#include "support/virtual_loop.h"
-#include "platform/prop_plugin.h"
+#include "support/fake_services.h"
 
 namespace kelmar {
 
@@ -36,6 +30,9 @@ inline NetMessage ServerMsg(std::uint8_t code, std::uint16_t token = 0) {
 
 inline std::vector<std::uint8_t> Wire(std::initializer_list<NetMessage> messages) {
   std::vector<std::uint8_t> bytes;
+  // Sized up front, which also keeps GCC 12 from a false overflow warning
+  // where this is inlined.
+  bytes.reserve(messages.size() * kNetMessageSize);
   for (const NetMessage& m : messages) bytes.insert(bytes.end(), m.Bytes().begin(), m.Bytes().end());
   return bytes;
 }
@@ -44,13 +41,22 @@ inline std::uint16_t TokenOf(const TokenBytes& token) {
   return static_cast<std::uint16_t>(token[0] | token[1] << 8);
 }
 
-class ClientFixture : public ::testing::Test {
+// The server accepts the login with a turn time of 15 s and a timeout limit
+// of 3.
+inline NetMessage AcceptedLogin(std::uint16_t token = 0x0101) {
+  NetMessage reply = ServerMsg(kLoginReply, token);
+  reply.SetSubCode(1);
+  reply.SetU8(10, 4);
+  reply.SetU8(11, 15);
+  return reply;
+}
+
+class ClientFixture : public ::testing::Test, protected FakeServices {
  protected:
   ClientFixture() { windows.AddWindow("Wendrowe", kLobbyPid); }
 
   Client& Make(const std::string& launchLine) {
-    client = std::make_unique<Client>(ClientServices{loop, socket, windows, box, screen, lock, plugins},
-                                      launchLine);
+    client = std::make_unique<Client>(Services(), launchLine);
     return *client;
   }
   // Starts the client; false when the start-up ended the process.
@@ -70,15 +76,15 @@ class ClientFixture : public ::testing::Test {
     ASSERT_TRUE(Start());
     loop.Advance(4 * kTickMs);
     ASSERT_EQ(socket.State(), kSockConnected);
-    NetMessage reply = ServerMsg(kLoginReply, 0x0101);
-    reply.SetSubCode(1);
-    reply.SetU8(10, 4);
-    reply.SetU8(11, 15);
-    socket.ServerSends(Wire({reply}));
-    loop.Advance(2 * kTickMs);
-    ASSERT_TRUE(client->Connection.LoggedIn);
+    ASSERT_NO_FATAL_FAILURE(LogIn());
     socket.ClearSent();
     windows.Delivered.clear();
+  }
+  // The server's acceptance of the login arrives and is handled.
+  void LogIn(std::uint16_t token = 0x0101) {
+    socket.ServerSends(Wire({AcceptedLogin(token)}));
+    loop.Advance(2 * kTickMs);
+    ASSERT_TRUE(client->Connection.LoggedIn);
   }
 
   MainForm& Form() { return client->Main(); }
@@ -116,13 +122,6 @@ class ClientFixture : public ::testing::Test {
     windows.Deliver(Form().Caption, WindowMessageKind::Posted, msg, senderPid);
   }
 
-  VirtualLoop loop;
-  FakeSocket socket{loop};
-  RecordingWindowSystem windows;
-  RecordingMessageBox box;
-  FakeScreen screen;
-  FakeInstanceLock lock;
-  NullPropPluginLoader plugins;
   std::unique_ptr<Client> client;
 };
 

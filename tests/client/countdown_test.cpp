@@ -77,14 +77,21 @@ TEST_F(CountdownTest, AFollowTurnCountsDownWarnsInItsLastSecondsAndPassesAfterIt
   DealOwnHand({13, 9, 4});
   StartTurn(15, false);
   TableState& table = client->Table;
-  for (int run = 1; run <= 15; ++run) {
-    SCOPED_TRACE(run);
+  // Each second: the seconds shown, and whether they warn (red, with the
+  // warning sound).
+  const struct {
+    const char* Shown;
+    bool Warns;
+  } seconds[] = {{"14", false}, {"13", false}, {"12", false}, {"11", false}, {"10", false},
+                 {"9", false},  {"8", false},  {"7", false},  {"6", false},  {"5", true},
+                 {"4", true},   {"3", true},   {"2", true},   {"1", true},   {"0", true}};
+  for (const auto& second : seconds) {
+    SCOPED_TRACE(second.Shown);
     table.SoundFileLoaded.clear();
     loop.Advance(1000);
-    const int shown = 15 - run;
-    EXPECT_EQ(Form().Number.Caption, std::to_string(shown));
-    EXPECT_EQ(Form().Number.ForeColor, shown < 6 ? Rgb(255, 0, 0) : Rgb(0, 255, 0));
-    EXPECT_EQ(table.SoundFileLoaded, shown <= 5 ? table.SoundFiles[6] : "");
+    EXPECT_EQ(Form().Number.Caption, second.Shown);
+    EXPECT_EQ(Form().Number.ForeColor, second.Warns ? Rgb(255, 0, 0) : Rgb(0, 255, 0));
+    EXPECT_EQ(table.SoundFileLoaded, second.Warns ? table.SoundFiles[6] : "");
     EXPECT_TRUE(SentWithCode(kPassCommand).empty());
   }
   loop.Advance(1000 + kTickMs);

@@ -140,7 +140,7 @@ class DispatchFixture : public ClientFixture {
     return true;
   }
 
-  RecordingPlugin& RunPlugin(std::int16_t state = 1) {
+  RecordingPlugin& RunPlugin(PropPluginMode state = PropPluginMode::Running) {
     auto owned = std::make_unique<RecordingPlugin>();
     RecordingPlugin* plugin = owned.get();
     plugin->exits = &exitCodes;

@@ -1,7 +1,6 @@
 // The login reply and the table's start information.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,7 @@ NetMessage LoginReplyMsg(std::uint8_t result, std::string_view address = "", std
   return msg;
 }
 
-class LoginReplyTest : public DispatchFixture {
- protected:
-  void TearDown() override { unsetenv(kOperatorWebHostVariable); }
-};
+using LoginReplyTest = DispatchFixture;
 
 TEST_F(LoginReplyTest, AnAcceptedLoginWritesTheWelcomeAndTakesTheTimesFromTheServer) {
   client->Connection.HandOver = true;
@@ -62,11 +58,11 @@ TEST_F(LoginReplyTest, AnAcceptedLoginWritesTheWelcomeAndTakesTheTimesFromTheSer
 }
 
 TEST_F(LoginReplyTest, TheOperatorsHostIsASetting) {
-  setenv(kOperatorWebHostVariable, "games.example.org", 1);
+  environment.Variables[kOperatorWebHostVariable] = "games.example.org";
   Dispatch(LoginReplyMsg(1));
   EXPECT_EQ(Form().Sysmsg[0].List(0), "欢迎进入games.example.org");
-  setenv(kOperatorWebHostVariable, "", 1);
-  EXPECT_EQ(OperatorWebHost(), kDefaultOperatorWebHost);
+  environment.Variables[kOperatorWebHostVariable] = "";
+  EXPECT_EQ(OperatorWebHost(environment), kDefaultOperatorWebHost);
 }
 
 struct AdvertCase {

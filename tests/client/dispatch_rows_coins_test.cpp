@@ -45,7 +45,7 @@ TEST_F(ResultRowsTest, WithoutThePluginEveryRowIsShownAtOnceAndTheHandEndsAtTheS
   // All six reached the board: it has ended the hand.
   EXPECT_EQ(client->Table.ResultRowCount, 0);
   EXPECT_EQ(client->Table.HandsPlayed, 1);
-  EXPECT_FALSE(client->Connection.ScoreStepPending);
+  EXPECT_FALSE(client->Table.ScoreStepPending);
 }
 
 TEST_F(ResultRowsTest, WithoutThePluginTheSixthRowIsNeverShownASecondTime) {
@@ -65,16 +65,16 @@ TEST_F(ResultRowsTest, WithThePluginRunningTheSixthRowWaitsForItsShow) {
   EXPECT_EQ(client->Table.ResultRowCount, 5);
   EXPECT_EQ(client->Table.HandsPlayed, 0);
   EXPECT_EQ(plugin.showEnds, 1);
-  EXPECT_TRUE(client->Connection.ScoreStepPending);
-  EXPECT_EQ(client->Table.PropShowPhase, 1);
-  EXPECT_EQ(client->Connection.HeldResultRow, Row(5));
+  EXPECT_TRUE(client->Table.ScoreStepPending);
+  EXPECT_EQ(client->Table.PropShowPhase, PropShow::RowHeld);
+  EXPECT_EQ(client->Table.HeldResultRow, Row(5));
   EXPECT_TRUE(client->Social.ScoreInfoLines[2].empty());
   // The pump's score step shows it once the show is over.
   client->Social.PropPolling = true;
   Form().TimerBong.Enabled = true;
   loop.Advance(2 * kTickMs);
   EXPECT_EQ(client->Table.HandsPlayed, 1);
-  EXPECT_FALSE(client->Connection.ScoreStepPending);
+  EXPECT_FALSE(client->Table.ScoreStepPending);
 }
 
 class CoinsTest : public DispatchFixture {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "connection/player_info.h"
@@ -15,26 +14,6 @@
 
 namespace kelmar {
 namespace {
-
-// "<prefix>H:M:S" with one or two digits in each part.
-bool IsLeftLineWithTime(const std::string& line, const std::string& prefix) {
-  if (line.rfind(prefix, 0) != 0) return false;
-  std::string_view rest(line);
-  rest.remove_prefix(prefix.size());
-  for (int part = 0; part < 3; ++part) {
-    int digits = 0;
-    while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
-      rest.remove_prefix(1);
-      ++digits;
-    }
-    if (digits < 1 || digits > 2) return false;
-    if (part < 2) {
-      if (rest.empty() || rest.front() != ':') return false;
-      rest.remove_prefix(1);
-    }
-  }
-  return rest.empty();
-}
 
 class SeatingTest : public DispatchFixture {
  protected:
@@ -51,6 +30,8 @@ struct SeatingOrder {
   int OwnSeat;
   // The absolute seats in the order the server describes them.
   std::vector<int> Order;
+  // Where absolute seats 0 to 5 sit, seen from the own seat.
+  std::vector<int> Relative;
 };
 
 class SeatingOrderTest : public SeatingTest, public ::testing::WithParamInterface<SeatingOrder> {};
@@ -66,7 +47,7 @@ TEST_P(SeatingOrderTest, EverySeatLandsAtItsRelativePlaceWithItsNameCoinsAndLeve
   Score& score = client->Get<Score>();
   for (int s = 0; s < kSeatCount; ++s) {
     SCOPED_TRACE(s);
-    const int rel = (s + 6 - order.OwnSeat) % 6;
+    const int rel = order.Relative[static_cast<std::size_t>(s)];
     const Seat& seat = seats[static_cast<std::size_t>(s)];
     EXPECT_EQ(client->Play.custom[rel].name, seat.Account);
     EXPECT_EQ(client->Play.custom[rel].seat, rel == 0 ? own : seat.SeatBit);
@@ -90,12 +71,13 @@ TEST_P(SeatingOrderTest, EverySeatLandsAtItsRelativePlaceWithItsNameCoinsAndLeve
   EXPECT_EQ(form.Sysmsg[0].Items(), std::vector<std::string>{kGameStartsLine});
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, SeatingOrderTest,
-                         ::testing::Values(SeatingOrder{"OwnSeatDescribedFirst", 2, {2, 3, 4, 5, 0, 1}},
-                                           SeatingOrder{"OwnSeatDescribedLast", 2, {5, 4, 3, 1, 0, 2}},
-                                           SeatingOrder{"SeatZero", 0, {0, 1, 2, 3, 4, 5}},
-                                           SeatingOrder{"SeatFiveFromTheOtherEnd", 5, {4, 3, 2, 1, 0, 5}}),
-                         [](const ::testing::TestParamInfo<SeatingOrder>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    BothWays, SeatingOrderTest,
+    ::testing::Values(SeatingOrder{"OwnSeatDescribedFirst", 2, {2, 3, 4, 5, 0, 1}, {4, 5, 0, 1, 2, 3}},
+                      SeatingOrder{"OwnSeatDescribedLast", 2, {5, 4, 3, 1, 0, 2}, {4, 5, 0, 1, 2, 3}},
+                      SeatingOrder{"SeatZero", 0, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}},
+                      SeatingOrder{"SeatFiveFromTheOtherEnd", 5, {4, 3, 2, 1, 0, 5}, {1, 2, 3, 4, 5, 0}}),
+    [](const ::testing::TestParamInfo<SeatingOrder>& info) { return info.param.Name; });
 
 TEST_F(SeatingTest, TheOwnSeatIsLearntOnceAndNeverChanged) {
   Seat seat;
@@ -289,16 +271,16 @@ TEST_F(SeatingTest, TheWealthLabelTakesTheSmallerFontFromAHundredOn) {
 }
 
 TEST_F(SeatingTest, PropsOffForTheClientStopThePluginStateAndAnAllowedTableStartsIt) {
-  RecordingPlugin& plugin = RunPlugin(0);
+  RecordingPlugin& plugin = RunPlugin(PropPluginMode::NotRunning);
   client->Connection.PropsAllowed = 0;
   Dispatch(PlayerInfoMsg(SixSeats()[0], 1));
-  EXPECT_EQ(client->Social.PropPluginState, -1);
-  client->Social.PropPluginState = 1;
+  EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::SwitchedOff);
+  client->Social.PropPluginState = PropPluginMode::Running;
   client->Connection.PropsAllowed = 1;
   NetMessage propsOff = PlayerInfoMsg(SixSeats()[1], 1);
   propsOff.SetU8(255, 1);
   Dispatch(propsOff);
-  EXPECT_EQ(client->Social.PropPluginState, -1);
+  EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::SwitchedOff);
   // The plug-in object hears of every seated player with coins all the same.
   EXPECT_EQ(plugin.userinfoSeats, (std::vector<std::int16_t>{0, 1}));
 }
@@ -320,7 +302,7 @@ TEST_F(SeatingTest, ThePluginHearsOfEachPlayerWithCoinsAndWhatItWritesBackChange
   // A refusal stops the plug-in for the run.
   plugin.acceptUsers = false;
   Dispatch(PlayerInfoMsg(SixSeats()[4], 1));
-  EXPECT_EQ(client->Social.PropPluginState, -1);
+  EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::SwitchedOff);
   EXPECT_EQ(exitCodes, std::vector<std::int16_t>{0});
 }
 
@@ -330,6 +312,7 @@ TEST_F(SeatingTest, APlayerLeavingBetweenHandsEmptiesTheSeatAndWaitsForTheNextSt
   SeatTable(0);
   client->Connection.StatusIntroPending = false;  // the start information came
   Form().OK[3].Visible = true;
+  loop.SetWallClock({2024, 11, 3, 21, 47, 36});
   Dispatch(PlayerLeftMsg("p3"));
   EXPECT_TRUE(client->Play.custom[3].name.empty());
   EXPECT_EQ(client->Play.custom[3].seat, 8);  // kept
@@ -343,10 +326,30 @@ TEST_F(SeatingTest, APlayerLeavingBetweenHandsEmptiesTheSeatAndWaitsForTheNextSt
   EXPECT_EQ(client->Connection.SeatedCount, 5);
   EXPECT_FALSE(client->Connection.TableCleared);
   ASSERT_EQ(Form().Sysmsg[0].ListCount(), 1);
-  EXPECT_TRUE(IsLeftLineWithTime(Form().Sysmsg[0].List(0), "玩家3退出了游戏 ")) << Form().Sysmsg[0].List(0);
+  EXPECT_EQ(Form().Sysmsg[0].List(0), "玩家3退出了游戏 21:47:36");
   EXPECT_FALSE(client->Connection.Timers[kReadyTimerTask].On);
   EXPECT_TRUE(client->Connection.StatusIntroPending);
   EXPECT_TRUE(Form().TimerKeepAlive.Enabled);
+}
+
+TEST_F(SeatingTest, TheLeftLineTellsTheLocalTimeWithoutLeadingZeros) {
+  struct TimeCase {
+    LocalTime Now;
+    const char* Line;
+  };
+  const TimeCase cases[] = {
+      {{2024, 1, 1, 0, 0, 0}, "玩家3退出了游戏 0:0:0"},
+      {{2024, 1, 1, 9, 5, 7}, "玩家3退出了游戏 9:5:7"},
+      {{2024, 1, 1, 10, 0, 9}, "玩家3退出了游戏 10:0:9"},
+      {{2024, 12, 31, 23, 59, 59}, "玩家3退出了游戏 23:59:59"},
+  };
+  for (const TimeCase& c : cases) {
+    SCOPED_TRACE(c.Line);
+    SeatTable(0);
+    loop.SetWallClock(c.Now);
+    Dispatch(PlayerLeftMsg("p3"));
+    EXPECT_EQ(Form().Sysmsg[0].Items(), std::vector<std::string>{c.Line});
+  }
 }
 
 TEST_F(SeatingTest, APlayerLeavingDuringAHandRestartsTheReadyCountdown) {

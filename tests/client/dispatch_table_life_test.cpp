@@ -48,8 +48,8 @@ class TableLifeTest : public DispatchFixture {
     EXPECT_EQ(client->Play.custom[0].seat, 1);
     EXPECT_EQ(client->Connection.Players[0].Nickname, "玩家0");
     EXPECT_EQ(socket.State(), kSockClosed);
-    EXPECT_EQ(client->Connection.RecvRing.Waiting(), 0u);
-    EXPECT_EQ(client->Connection.SendRing.Waiting(), 0u);
+    EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
+    EXPECT_EQ(client->Transport.SendRing.Waiting(), 0u);
     EXPECT_EQ(client->Connection.SeatedCount, 0);
     frmOtherExit& notice = OtherExitForm(*client);
     EXPECT_TRUE(notice.Visible);
@@ -66,9 +66,9 @@ TEST_F(TableLifeTest, TheServerClosingTheTableShowsItsReasonAndTheBoards) {
   client->Play.HandInProgress = true;
   client->Connection.GameStarted = true;
   // Queued and received bytes belong to the closed table.
-  client->Connection.RecvRing.Put(7);
+  client->Transport.RecvRing.Put(7);
   NetMessage queued;
-  client->Connection.SendRing.PutMessage(queued);
+  client->Transport.SendRing.PutMessage(queued);
   const std::uint64_t before = loop.Now();
   Dispatch(ClosedMsg("服务器维护，牌桌关闭"));
 
@@ -111,11 +111,11 @@ TEST_F(TableLifeTest, AClosedTableWhileMinimizedShowsNoBoardButTheNoticeAllTheSa
 
 TEST_F(TableLifeTest, ClosingDuringThePluginsRoundEndShowLeavesThePluginToTheBoard) {
   RunPlugin();
-  client->Table.PropShowPhase = 1;
+  client->Table.PropShowPhase = PropShow::RowHeld;
   Dispatch(ClosedMsg("bye"));
   EXPECT_TRUE(client->Table.CloseAfterPropShow);
   EXPECT_TRUE(exitCodes.empty());
-  EXPECT_EQ(client->Social.PropPluginState, 1);
+  EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::Running);
 }
 
 struct CoinsCase {
@@ -211,7 +211,7 @@ TEST_F(TableLifeTest, StayingKeepsTheClosedTableInViewAndTheReadyButtonReturnsTo
 class LeaveTest : public TableLifeTest {};
 
 TEST_F(LeaveTest, SendLeaveWritesTheLeaveStraightOnTheSocketAndStopsThePump) {
-  client->Connection.ServerToken = {0x77, 0x88};
+  client->Transport.ServerToken = {0x77, 0x88};
   Form().TimerBong.Enabled = true;
   Form().TimerKeepAlive.Enabled = true;
   client->Connection.Timers[kBlinkTask] = SoftTimer{true, 3};
@@ -225,7 +225,7 @@ TEST_F(LeaveTest, SendLeaveWritesTheLeaveStraightOnTheSocketAndStopsThePump) {
   expected.SetCode(16);
   expected.SetSeatBit(1);
   EXPECT_EQ(Sent()[0], expected);  // no token, sub-code 0
-  EXPECT_EQ(client->Connection.SendRing.Waiting(), 0u);
+  EXPECT_EQ(client->Transport.SendRing.Waiting(), 0u);
   EXPECT_FALSE(Form().TimerBong.Enabled);
   EXPECT_FALSE(Form().TimerKeepAlive.Enabled);
   for (int slot = 0; slot < kSoftTimerCount; ++slot) {
@@ -304,7 +304,7 @@ TEST_F(LeaveTest, ResetTableLeavesNoSocketNoSeatsNoBoardsAndNoHandHistory) {
   EXPECT_TRUE(hero.sunScore[2].Caption.empty());
   EXPECT_FALSE(score.Visible);
   EXPECT_FALSE(hero.Visible);
-  EXPECT_FALSE(std::filesystem::exists(folder / "info.qv"));
+  EXPECT_EQ(files.Removed, std::vector<std::string>{(folder / "info.qv").string()});
   EXPECT_EQ(Form().lbwealth.Caption, "0");
   EXPECT_FALSE(Form().lbwealth.Visible);
   EXPECT_EQ(client->Get<Talk>().Text1.ListCount(), 0);
@@ -329,6 +329,7 @@ TEST_F(LeaveTest, ResetTableOnAClosedSocketWithoutHistoryOrBoardsDoesNotWait) {
   ASSERT_NO_THROW(ResetTable(*client));
   EXPECT_EQ(loop.Now(), before);
   EXPECT_EQ(client->AppForms.Find<Talk>(), nullptr);
+  EXPECT_TRUE(files.Removed.empty());
 }
 
 TEST_F(LeaveTest, LeavingThenResettingAConnectedTableIsOneLeaveAndAnIdleClient) {

@@ -28,7 +28,7 @@ struct DispatchCase {
 
 void Nothing(NetMessage&) {}
 void AsIs(Env&) {}
-void PluginOff(Env& env) { env.client.Social.PropPluginState = 0; }
+void PluginOff(Env& env) { env.client.Social.PropPluginState = PropPluginMode::NotRunning; }
 
 const DispatchCase kCases[] = {
     {"Deal", kDealMessage, Nothing, AsIs,
@@ -132,12 +132,12 @@ const DispatchCase kCases[] = {
      [](Env& env) { EXPECT_TRUE(env.plugin.received.empty()); }},
     {"PropScore", kPropScoreMessage, Nothing, AsIs,
      [](Env& env) {
-       EXPECT_TRUE(env.client.Connection.PropScoreReceived);
+       EXPECT_TRUE(env.client.Table.PropScoreReceived);
        EXPECT_EQ(env.plugin.received, std::vector<std::uint8_t>{46});
      }},
     {"PropScoreWithoutPlugin", kPropScoreMessage, Nothing, PluginOff,
      [](Env& env) {
-       EXPECT_FALSE(env.client.Connection.PropScoreReceived);
+       EXPECT_FALSE(env.client.Table.PropScoreReceived);
        EXPECT_TRUE(env.plugin.received.empty());
      }},
     {"OwnCoins", kOwnCoinsMessage, [](NetMessage& m) { m.SetU64LE(17, 250); },
@@ -179,7 +179,7 @@ TEST_P(DispatchTableTest, TheCodesHandlerRunsAndTheTokenIsKeptUnlessItIsAReconne
 
   test.Expect(env);
   const std::uint16_t expectedToken = test.Code == kReconnectReply ? 0x0101 : (test.Code << 8 | 0x5A);
-  EXPECT_EQ(TokenOf(client->Connection.ServerToken), expectedToken);
+  EXPECT_EQ(TokenOf(client->Transport.ServerToken), expectedToken);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, DispatchTableTest, ::testing::ValuesIn(kCases),

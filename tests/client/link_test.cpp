@@ -120,7 +120,7 @@ TEST_F(LinkTest, SendingOnAClosedOrFailingSocketDropsTheMessageAndGoesOn) {
     msg.SetCode(kPlayCommand);
     SendCommand(*client, msg);
     ASSERT_NO_THROW(loop.Advance(4 * kTickMs));
-    EXPECT_EQ(client->Connection.SendRing.Waiting(), 0u);
+    EXPECT_EQ(client->Transport.SendRing.Waiting(), 0u);
     EXPECT_FALSE(client->Connection.Timers[kSendTask].On);
     EXPECT_TRUE(Sent().empty());
   }

@@ -96,7 +96,7 @@ TEST_F(LobbyMessagesTest, TheConnectMessageConnectsAfreshOnAnOpenSocket) {
   client->Play.HandInProgress = false;
   socket.ServerSends(std::vector<std::uint8_t>(100, 1));
   loop.Advance(0);
-  ASSERT_EQ(client->Connection.RecvRing.Waiting(), 100u);
+  ASSERT_EQ(client->Transport.RecvRing.Waiting(), 100u);
   client->Table.ToolbarState[2] = true;
   Form().Time_Img.Visible = true;
   Form().Number.Visible = true;
@@ -108,7 +108,7 @@ TEST_F(LobbyMessagesTest, TheConnectMessageConnectsAfreshOnAnOpenSocket) {
   ASSERT_EQ(socket.ConnectAttempts().size(), attempts + 1);
   EXPECT_EQ(socket.ConnectAttempts().back().Host, "127.0.0.1");
   EXPECT_EQ(socket.ConnectAttempts().back().Port, 8000);
-  EXPECT_EQ(client->Connection.RecvRing.Waiting(), 0u);
+  EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
   EXPECT_TRUE(Form().TimerBong.Enabled);
   EXPECT_TRUE(client->Connection.Timers[kConnectTask].On);
   EXPECT_FALSE(client->Table.ToolbarState[2]);

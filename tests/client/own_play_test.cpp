@@ -159,21 +159,24 @@ TEST_F(OwnPlayTest, ASentPlayBecomesThePlayToBeatAndLeavesTheRestOfTheHandInOrde
     EXPECT_FALSE(Form().Operation[button].Enabled);
   }
 
-  // The play in front of the own seat, at the other seats' card size; the
-  // second card is spaced by item 0's width, still a hand card's 90.
+  // The play in front of the own seat, at the other seats' card size, left
+  // of the row anchor; the second card is spaced by item 0's width, still a
+  // hand card's 90.
   const SeatRecord& own = play.custom[0];
-  const double start = own.CardRowLeft - (0.11 * 2 + 0.39) * 90;
+  const double playShift[2] = {-54.9, -35.1};
   for (int k = 0; k < 2; ++k) {
     const Image& card = Picture(play.TrickCards[0][k]);
     EXPECT_TRUE(card.Visible);
     EXPECT_EQ(card.Top, own.CardRowTop);
     EXPECT_EQ(card.Width, 80);
     EXPECT_EQ(card.Height, 108);
-    EXPECT_DOUBLE_EQ(card.Left, start + k * 0.22 * 90);
+    EXPECT_NEAR(card.Left, own.CardRowLeft + playShift[k], 1e-9);
   }
   // Seven cards left lie from 370 on.
+  const double handLeft[7] = {370, 389.8, 409.6, 429.4, 449.2, 469, 488.8};
+  ASSERT_EQ(own.CardsHeld, 7);
   for (int k = 0; k < own.CardsHeld; ++k) {
-    EXPECT_DOUBLE_EQ(Picture(own.Slots[k].PictureItem).Left, 370 + k * 0.22 * 90) << k;
+    EXPECT_NEAR(Picture(own.Slots[k].PictureItem).Left, handLeft[k], 1e-9) << k;
     EXPECT_EQ(Picture(own.Slots[k].PictureItem).Top, play.OwnHandTop);
   }
   EXPECT_EQ(Commands().size(), 1u);
@@ -189,7 +192,7 @@ TEST_F(OwnPlayTest, ThePlayedPicturesSpaceByTheirOwnWidthOnceItemZeroIsPlayed) {
   // shows the play.
   ASSERT_EQ(client->Play.custom[0].CardsHeld, 2);
   EXPECT_DOUBLE_EQ(Picture(client->Play.custom[0].Slots[0].PictureItem).Left, 430);
-  EXPECT_DOUBLE_EQ(Picture(client->Play.custom[0].Slots[1].PictureItem).Left, 430 + 0.22 * 80);
+  EXPECT_DOUBLE_EQ(Picture(client->Play.custom[0].Slots[1].PictureItem).Left, 447.6);
 
   client->Play.MyTurn = true;
   ToBeat({Natural(11)});
@@ -221,17 +224,19 @@ TEST_F(SmallScreenOwnPlayTest, ThePlayAndTheRestOfTheHandAreSpacedByTheScaledWid
   PlaySelectedCards(*client);
   const SeatRecord& own = client->Play.custom[0];
   ASSERT_EQ(own.CardsHeld, 7);
-  const double w = 90 * s;
-  ASSERT_DOUBLE_EQ(Form().cardImage0[0].Width, w);
+  ASSERT_DOUBLE_EQ(Form().cardImage0[0].Width, 70.3125);
+  const double handLeft[7] = {289.0625,     301.1474609375, 313.232421875, 325.3173828125,
+                              337.40234375, 349.4873046875, 361.572265625};
   for (int k = 0; k < 7; ++k) {
-    EXPECT_DOUBLE_EQ(Picture(own.Slots[k].PictureItem).Left, (370 + k * 0.22 * w) * s) << k;
+    EXPECT_NEAR(Picture(own.Slots[k].PictureItem).Left, handLeft[k], 1e-9) << k;
   }
   const TrickTable& trick = client->Play.TrickCards;
+  const double playShift[2] = {-42.890625, -30.8056640625};
   for (int k = 0; k < 2; ++k) {
     const Image& card = Picture(trick[0][k]);
-    EXPECT_DOUBLE_EQ(card.Left, own.CardRowLeft - (0.11 * 2 + 0.39) * 90 * s + k * 0.22 * w * s) << k;
-    EXPECT_DOUBLE_EQ(card.Width, 80 * s);
-    EXPECT_DOUBLE_EQ(card.Height, 108 * s);
+    EXPECT_NEAR(card.Left, own.CardRowLeft + playShift[k], 1e-9) << k;
+    EXPECT_DOUBLE_EQ(card.Width, 62.5);
+    EXPECT_DOUBLE_EQ(card.Height, 84.375);
   }
 }
 

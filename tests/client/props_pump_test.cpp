@@ -54,7 +54,7 @@ class PropsPumpTest : public ClientFixture {
     plugin = owned.get();
     plugin->exits = &exitCodes;
     client->Social.PropPlugin = std::move(owned);
-    client->Social.PropPluginState = 1;
+    client->Social.PropPluginState = PropPluginMode::Running;
     client->Social.PropPolling = true;
   }
   ScriptedPlugin* plugin = nullptr;
@@ -93,17 +93,17 @@ TEST_F(PropsPumpTest, EachItemIsCarriedOutByItsKindWhenItsDataFits) {
 TEST_F(PropsPumpTest, APluginThatStopsMidwayEndsTheTicksPolling) {
   plugin->items = {{0, "one", {}, {}}, {0, "two", {}, {}}};
   // Stopped between fetches: the second is never asked for.
-  plugin->onFetch = [this] { client->Social.PropPluginState = 0; };
+  plugin->onFetch = [this] { client->Social.PropPluginState = PropPluginMode::NotRunning; };
   loop.Advance(kTickMs);
   EXPECT_EQ(plugin->fetched, 1);
 }
 
 TEST_F(PropsPumpTest, WithNothingToFetchTheHeldResultIsStillShown) {
-  client->Connection.ScoreStepPending = true;
+  client->Table.ScoreStepPending = true;
   client->Table.ResultRowCount = 5;
   loop.Advance(kTickMs);
   EXPECT_EQ(plugin->fetched, 0);
-  EXPECT_FALSE(client->Connection.ScoreStepPending);
+  EXPECT_FALSE(client->Table.ScoreStepPending);
   EXPECT_EQ(client->Table.ResultRowCount, 0);  // the sixth row was taken
   EXPECT_EQ(plugin->showNext, std::vector<bool>{false});
 }
@@ -143,7 +143,7 @@ TEST_F(PropsPumpTest, ResizeTellsThePluginAndUnloadStopsAndReleasesIt) {
   EXPECT_THROW(client->AppForms.Unload(Form()), ProgramEnded);
   EXPECT_EQ(exitCodes, std::vector<std::int16_t>{1});
   EXPECT_FALSE(client->Social.PropPlugin);
-  EXPECT_EQ(client->Social.PropPluginState, 0);
+  EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::NotRunning);
 }
 
 }  // namespace

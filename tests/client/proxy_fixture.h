@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "client_fixture.h"
-#include "connection/proxy.h"
+#include "transport/proxy.h"
 
 namespace kelmar {
 
@@ -36,6 +36,14 @@ class ProxyFixture : public ClientFixture {
   void ProxySends(const std::vector<std::uint8_t>& bytes) {
     socket.ServerSends(bytes);
     loop.Advance(0);
+  }
+  // A new client through the proxy, with what the last one wrote forgotten;
+  // the proxy has answered with `replies`.
+  void RestartThroughProxy(const std::vector<std::vector<std::uint8_t>>& replies = {}) {
+    client.reset();
+    socket.ClearSent();
+    ASSERT_NO_FATAL_FAILURE(StartThroughProxy());
+    for (const auto& reply : replies) ProxySends(reply);
   }
   std::vector<std::uint8_t> LastWrite() const {
     return socket.Writes().empty() ? std::vector<std::uint8_t>{} : socket.Writes().back();

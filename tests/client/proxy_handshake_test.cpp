@@ -20,14 +20,6 @@ Bytes Join(std::initializer_list<Bytes> parts) {
   return all;
 }
 
-NetMessage AcceptedLogin() {
-  NetMessage reply = ServerMsg(kLoginReply, 0x0101);
-  reply.SetSubCode(1);
-  reply.SetU8(10, 4);
-  reply.SetU8(11, 15);
-  return reply;
-}
-
 TEST_F(ProxyHandshakeTest, TheThreeRequestsGoOutInTurnThenTheLogin) {
   StartThroughProxy();
   const ConnectionState& c = client->Connection;
@@ -42,13 +34,13 @@ TEST_F(ProxyHandshakeTest, TheThreeRequestsGoOutInTurnThenTheLogin) {
   EXPECT_EQ(LastWrite(), kUserPassword);
   ProxySends(kLoginAccepted);
   EXPECT_EQ(LastWrite(), kConnect);
-  EXPECT_FALSE(c.ProxyDone);
+  EXPECT_FALSE(client->Transport.ProxyDone);
   windows.Delivered.clear();
   ProxySends(kConnectGranted);
 
   EXPECT_EQ(LastWrite(), LoginBytes());
   EXPECT_EQ(Requests().size(), 4u);
-  EXPECT_TRUE(c.ProxyDone);
+  EXPECT_TRUE(client->Transport.ProxyDone);
   EXPECT_TRUE(Form().TimerBong.Enabled);
   EXPECT_EQ(ToLobby(), std::vector<std::uint32_t>{LobbyMsgConnected});
   ASSERT_EQ(Form().Sysmsg[0].ListCount(), 1);
@@ -92,13 +84,13 @@ TEST_P(ProxyReplyTest, EachReplyLeadsOnOrFailsItsStep) {
       break;
     case Outcome::kLogin:
       EXPECT_EQ(LastWrite(), LoginBytes());
-      EXPECT_TRUE(client->Connection.ProxyDone);
-      EXPECT_EQ(client->Connection.RecvRing.Waiting(), 0u) << "no byte of the reply is the game's";
+      EXPECT_TRUE(client->Transport.ProxyDone);
+      EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u) << "no byte of the reply is the game's";
       break;
     case Outcome::kRefused:
       EXPECT_EQ(Requests().size(), writes) << "nothing more is sent";
       EXPECT_EQ(socket.State(), kSockClosed);
-      EXPECT_FALSE(client->Connection.ProxyDone);
+      EXPECT_FALSE(client->Transport.ProxyDone);
       ASSERT_EQ(box.Boxes.size(), 1u);
       EXPECT_EQ(box.Boxes[0].Text, c.refusal);
       break;
@@ -167,9 +159,7 @@ TEST_F(ProxyHandshakeTest, RepliesSplitIntoChunksAreJudgedOnlyWhenWhole) {
                                       Join({kConnectGranted, Wire({AcceptedLogin()})})};
   for (std::size_t chunk : {1u, 2u, 3u, 7u}) {
     SCOPED_TRACE(chunk);
-    client.reset();
-    socket.ClearSent();
-    StartThroughProxy();
+    RestartThroughProxy();
     for (const Bytes& reply : replies) {
       for (std::size_t at = 0; at < reply.size(); at += chunk) {
         ProxySends(Bytes(reply.begin() + at, reply.begin() + std::min(reply.size(), at + chunk)));
@@ -200,16 +190,13 @@ TEST_F(ProxyHandshakeTest, AReplysFirstByteAloneIsNotJudgedWithAStaleSecond) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    client.reset();
-    socket.ClearSent();
     box.Boxes.clear();
-    StartThroughProxy();
-    for (const Bytes& b : c.before) ProxySends(b);
+    RestartThroughProxy(c.before);
     const std::size_t writes = Requests().size();
     ProxySends(c.firstByte);
     EXPECT_EQ(Requests().size(), writes);
     EXPECT_TRUE(box.Boxes.empty());
-    EXPECT_FALSE(client->Connection.ProxyDone);
+    EXPECT_FALSE(client->Transport.ProxyDone);
     EXPECT_EQ(socket.State(), kSockConnected);
     ProxySends(c.rest);
     EXPECT_TRUE(box.Boxes.empty());
@@ -233,22 +220,19 @@ TEST_F(ProxyHandshakeTest, TheBoundAddressArrivingLateIsNoPartOfTheGame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    client.reset();
-    socket.ClearSent();
-    StartThroughProxy();
-    ProxySends(kChooseNoAuthentication);
+    RestartThroughProxy({kChooseNoAuthentication});
     for (std::size_t k = 0; k + 1 < c.chunks.size(); ++k) {
       ProxySends(c.chunks[k]);
-      EXPECT_FALSE(client->Connection.ProxyDone) << k;
+      EXPECT_FALSE(client->Transport.ProxyDone) << k;
       EXPECT_EQ(LastWrite(), kConnect) << "no login yet";
     }
     // The reply's last chunk and the game's first message in one arrival.
     ProxySends(Join({c.chunks.back(), Wire({AcceptedLogin()})}));
     EXPECT_EQ(LastWrite(), LoginBytes());
-    EXPECT_EQ(client->Connection.RecvRing.Waiting(), kNetMessageSize);
+    EXPECT_EQ(client->Transport.RecvRing.Waiting(), kNetMessageSize);
     loop.Advance(2 * kTickMs);
     EXPECT_TRUE(client->Connection.LoggedIn);
-    EXPECT_EQ(TokenOf(client->Connection.ServerToken), 0x0101);
+    EXPECT_EQ(TokenOf(client->Transport.ServerToken), 0x0101);
     EXPECT_TRUE(box.Boxes.empty());
   }
 }
@@ -298,11 +282,8 @@ TEST_F(ProxyHandshakeTest, AProxyThatFallsSilentFailsTheStepItOwesAReplyFor) {
   const std::uint64_t limitMs = static_cast<std::uint64_t>(kProxyReplyWaitSeconds * 1000);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    client.reset();
-    socket.ClearSent();
     box.Boxes.clear();
-    StartThroughProxy();
-    for (const Bytes& b : c.before) ProxySends(b);
+    RestartThroughProxy(c.before);
     loop.Advance(limitMs - 1);
     EXPECT_EQ(socket.State(), kSockConnected);
     EXPECT_TRUE(box.Boxes.empty());
@@ -310,7 +291,7 @@ TEST_F(ProxyHandshakeTest, AProxyThatFallsSilentFailsTheStepItOwesAReplyFor) {
     EXPECT_EQ(socket.State(), kSockClosed);
     ASSERT_EQ(box.Boxes.size(), 1u);
     EXPECT_EQ(box.Boxes[0].Text, c.text);
-    EXPECT_FALSE(client->Connection.ProxyDone);
+    EXPECT_FALSE(client->Transport.ProxyDone);
   }
   // Nor is one whose link the proxy closed: the link check takes it from
   // there.

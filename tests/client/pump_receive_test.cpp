@@ -19,7 +19,7 @@ class PumpReceiveTest : public ClientFixture {
     std::vector<std::uint16_t> tokens;
     for (int i = 0; i < n; ++i) {
       loop.Advance(kTickMs);
-      tokens.push_back(TokenOf(client->Connection.ServerToken));
+      tokens.push_back(TokenOf(client->Transport.ServerToken));
     }
     return tokens;
   }
@@ -42,7 +42,7 @@ TEST_F(PumpReceiveTest, ASingleMessageWaitsAtMostTwoTicks) {
     socket.ServerSends(Wire({ServerMsg(kChatMessage, token)}));
     const std::uint64_t arrived = loop.Now();
     loop.Advance(0);
-    while (TokenOf(client->Connection.ServerToken) != token) {
+    while (TokenOf(client->Transport.ServerToken) != token) {
       loop.Advance(1);
       ASSERT_LE(loop.Now() - arrived, 2 * kTickMs);
     }
@@ -54,20 +54,20 @@ TEST_F(PumpReceiveTest, AMessageSplitInTwoArrivalsIsCutOnlyOnceWhole) {
   socket.ServerSends({bytes.begin(), bytes.begin() + 100});
   loop.Advance(0);
   TokensOverTicks(5);
-  EXPECT_EQ(client->Connection.RecvRing.Waiting(), 100u);
-  EXPECT_EQ(TokenOf(client->Connection.ServerToken), 0x0101);
+  EXPECT_EQ(client->Transport.RecvRing.Waiting(), 100u);
+  EXPECT_EQ(TokenOf(client->Transport.ServerToken), 0x0101);
   socket.ServerSends({bytes.begin() + 100, bytes.end()});
   loop.Advance(0);
   TokensOverTicks(2);
-  EXPECT_EQ(TokenOf(client->Connection.ServerToken), 0x4242);
-  EXPECT_EQ(client->Connection.RecvRing.Waiting(), 0u);
+  EXPECT_EQ(TokenOf(client->Transport.ServerToken), 0x4242);
+  EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
 }
 
 TEST_F(PumpReceiveTest, AFullReceiveRingRestoresTheLobbyAndEnds) {
   // 34815 bytes waiting fill the ring; the byte after them ends the client.
   socket.ServerSends(std::vector<std::uint8_t>(34815, 0x07));
   loop.Advance(0);
-  EXPECT_EQ(client->Connection.RecvRing.Waiting(), 34815u);
+  EXPECT_EQ(client->Transport.RecvRing.Waiting(), 34815u);
   socket.ServerSends({0x07});
   EXPECT_THROW(loop.Advance(0), ProgramEnded);
   EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
@@ -85,7 +85,7 @@ TEST_F(PumpReceiveTest, ReceiveKeepsTheTokenOfEveryMessageButTheReconnectReply) 
   socket.ServerSends(Wire({ServerMsg(77, 0x3333), ServerMsg(kReconnectReply, 0x4444)}));
   loop.Advance(0);
   TokensOverTicks(3);
-  EXPECT_EQ(TokenOf(client->Connection.ServerToken), 0x3333);
+  EXPECT_EQ(TokenOf(client->Transport.ServerToken), 0x3333);
 }
 
 // The hand's result rows, one per seat: the first makes the hand over, the
@@ -135,7 +135,7 @@ TEST_F(PumpReceiveTest, APlayerWhoLeftBeforeTheLastRowCannotStallTheRing) {
   // The rows go on; the held seat goes first once the hand is over.
   EXPECT_EQ(order, (std::vector<std::uint16_t>{0x0101, 51, 52, 53, 54, 55, 56, 60, 61}));
   EXPECT_FALSE(client->Connection.HandOver);
-  EXPECT_EQ(client->Connection.RecvRing.Waiting(), 0u);
+  EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
   EXPECT_TRUE(client->Connection.HeldLeftMessages.empty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(PumpReceiveTest, WhileThePluginsShowHoldsTheHandEverythingWaitsBehindTheL
   auto plugin = std::make_unique<ShowingPlugin>();
   ShowingPlugin& show = *plugin;
   client->Social.PropPlugin = std::move(plugin);
-  client->Social.PropPluginState = 1;
+  client->Social.PropPluginState = PropPluginMode::Running;
   client->Social.PropPolling = true;
 
   // The plug-in's score message comes before the last row.
@@ -167,13 +167,13 @@ TEST_F(PumpReceiveTest, WhileThePluginsShowHoldsTheHandEverythingWaitsBehindTheL
   loop.Advance(0);
   EXPECT_EQ(Distinct(TokensOverTicks(20)), (std::vector<std::uint16_t>{0x0101, 71, 72, 73, 74, 75, 77, 76}));
   EXPECT_TRUE(client->Connection.HandOver);
-  EXPECT_EQ(client->Table.PropShowPhase, 1);
-  EXPECT_EQ(client->Connection.RecvRing.Waiting(), 2 * kNetMessageSize);
+  EXPECT_EQ(client->Table.PropShowPhase, PropShow::RowHeld);
+  EXPECT_EQ(client->Transport.RecvRing.Waiting(), 2 * kNetMessageSize);
 
   show.ready = true;
   const std::vector<std::uint16_t> after = Distinct(TokensOverTicks(6));
   EXPECT_EQ(after, (std::vector<std::uint16_t>{76, 80, 81}));
-  EXPECT_EQ(client->Table.PropShowPhase, 2);
+  EXPECT_EQ(client->Table.PropShowPhase, PropShow::BoardShown);
 }
 
 TEST_F(PumpReceiveTest, AHandWithoutMessagesForTooLongLosesItsTableAndSaysSo) {

@@ -35,13 +35,7 @@ class ReconnectFixture : public ProxyFixture {
     StartThroughProxy();
     ProxySends(kChooseNoAuthentication);
     ProxySends(kConnectGranted);
-    NetMessage reply = ServerMsg(kLoginReply, kLoginToken);
-    reply.SetSubCode(1);
-    reply.SetU8(10, 4);
-    reply.SetU8(11, 15);
-    socket.ServerSends(Wire({reply}));
-    loop.Advance(2 * kTickMs);
-    ASSERT_TRUE(client->Connection.LoggedIn);
+    ASSERT_NO_FATAL_FAILURE(LogIn(kLoginToken));
     client->Play.HandInProgress = true;
     client->Play.GameNumber = kHandNumber;
     socket.ClearSent();

@@ -92,8 +92,8 @@ TEST_F(ReconnectProxyTest, TheMessagesBeforeTheLossAreKeptAndACutOneDropped) {
     socket.ServerSends(Wire({ReconnectReply(1)}));
     loop.Advance(20 * kTickMs);
     EXPECT_TRUE(client->Connection.LoggedIn) << "the reply was cut as a whole message";
-    EXPECT_EQ(TokenOf(client->Connection.ServerToken), 9) << "every whole message was handled";
-    EXPECT_EQ(client->Connection.RecvRing.Waiting(), 0u);
+    EXPECT_EQ(TokenOf(client->Transport.ServerToken), 9) << "every whole message was handled";
+    EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
   }
 }
 

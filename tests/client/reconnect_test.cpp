@@ -120,7 +120,7 @@ TEST_F(ReconnectTest, AnAcceptedReplyLetsTheHandGoOn) {
   const ConnectionState& c = client->Connection;
   EXPECT_TRUE(c.LoggedIn);
   EXPECT_TRUE(c.Reconnected);
-  EXPECT_EQ(TokenOf(c.ServerToken), kLoginToken) << "the reply's token is not taken";
+  EXPECT_EQ(TokenOf(client->Transport.ServerToken), kLoginToken) << "the reply's token is not taken";
   ASSERT_EQ(Form().Sysmsg[0].ListCount(), 1);
   EXPECT_EQ(Form().Sysmsg[0].List(0), "正在重连服务器，请等待...！");
   EXPECT_EQ(Form().Sysmsg[1].ListCount(), 0);

@@ -40,7 +40,7 @@ struct ChatCase {
 
 TEST_F(SendCommandTest, TypedChatTakesThePendingLineOtherChatGoesAsBuilt) {
   Make(kDirectLine);
-  client->Connection.ServerToken = {0x12, 0x34};
+  client->Transport.ServerToken = {0x12, 0x34};
   const ChatCase cases[] = {
       {"two letters", 0, false, "ab", "ab", false},
       {"a long line is cut to 100 characters", 0, false, Repeat("x", 150), Repeat("x", 100), false},
@@ -53,13 +53,13 @@ TEST_F(SendCommandTest, TypedChatTakesThePendingLineOtherChatGoesAsBuilt) {
   };
   for (const ChatCase& c : cases) {
     SCOPED_TRACE(c.what);
-    client->Connection.SendRing.Reset();
+    client->Transport.SendRing.Reset();
     client->Social.ChatLine = c.chatLine;
     NetMessage msg = ChatMessage(c.kind, c.phrase);
     const NetMessage asBuilt = msg;
     EXPECT_TRUE(SendCommand(*client, msg));
     NetMessage queued;
-    ASSERT_TRUE(client->Connection.SendRing.PeekMessage(queued));
+    ASSERT_TRUE(client->Transport.SendRing.PeekMessage(queued));
     EXPECT_EQ(queued.Bytes()[260], 0x12);
     EXPECT_EQ(queued.Bytes()[261], 0x34);
     if (c.keptAsBuilt) {
@@ -88,13 +88,13 @@ TEST_F(SendCommandTest, AnEmptyChatLineQueuesNothingAndLeavesSendTaskAlone) {
   Make(kDirectLine);
   NetMessage msg = ChatMessage(0);
   EXPECT_FALSE(SendCommand(*client, msg));
-  EXPECT_EQ(client->Connection.SendRing.Waiting(), 0u);
+  EXPECT_EQ(client->Transport.SendRing.Waiting(), 0u);
   EXPECT_FALSE(client->Connection.Timers[kSendTask].On);
 }
 
 TEST_F(SendCommandTest, EveryCommandCarriesTheLastTokenAndArmsSendTask) {
   Make(kDirectLine);
-  client->Connection.ServerToken = {0xAB, 0xCD};
+  client->Transport.ServerToken = {0xAB, 0xCD};
   client->Connection.Timers[kSendTask] = SoftTimer{false, 5};
   NetMessage msg;
   msg.SetCode(kKeepAliveMessage);
@@ -118,7 +118,7 @@ TEST_F(SendCommandTest, AFullQueueRefusesTheNewCommandAndKeepsWhatWaits) {
     queued += SendCommand(*client, msg) ? 1 : 0;
   }
   EXPECT_EQ(queued, 127);
-  EXPECT_EQ(client->Connection.SendRing.Waiting(), 127 * kNetMessageSize);
+  EXPECT_EQ(client->Transport.SendRing.Waiting(), 127 * kNetMessageSize);
   loop.Advance(200 * kTickMs);
   const std::vector<NetMessage> sent = Sent();
   ASSERT_EQ(sent.size(), 127u);

@@ -61,7 +61,7 @@ TEST_F(StartupTest, ReadsTheLaunchLineFields) {
     EXPECT_EQ(socket.ConnectAttempts().back().Port, c.port);
     EXPECT_EQ(s.ProxyType, c.proxyType);
     EXPECT_EQ(s.AltLobbyMode, c.altLobby);
-    EXPECT_EQ(s.LobbyCaption, c.lobbyCaption);
+    EXPECT_EQ(client->Transport.LobbyCaption, c.lobbyCaption);
     EXPECT_EQ(Form().Caption, c.windowCaption);
     EXPECT_TRUE(windows.IsListening(c.windowCaption));
     EXPECT_EQ(s.TurnSeconds, c.turnSeconds);
@@ -105,7 +105,7 @@ TEST_F(StartupTest, AProxyLineStartsTheHandshakeAndAnUnknownOneStaysIdle) {
   ASSERT_TRUE(Start("n$t$1.2.3.4$8000$loc$5$9.9.9.9$1080$u$p$"));
   EXPECT_FALSE(client->Connection.Timers[kConnectTask].On);
   EXPECT_FALSE(Form().TimerBong.Enabled);
-  EXPECT_FALSE(client->Connection.ProxyDone);
+  EXPECT_FALSE(client->Transport.ProxyDone);
   ASSERT_EQ(socket.ConnectAttempts().size(), 1u);
   EXPECT_EQ(socket.ConnectAttempts()[0].Host, "9.9.9.9");
   EXPECT_EQ(socket.ConnectAttempts()[0].Port, 1080);
@@ -130,8 +130,8 @@ TEST_F(StartupTest, AFullProxyBufferDuringTheHandshakeRestoresTheLobbyAndEnds) {
     socket.ServerSends(std::vector<std::uint8_t>(size, 5));
     if (size == 1023u) {
       ASSERT_NO_THROW(loop.Advance(0));
-      EXPECT_EQ(client->Connection.ProxyBuffer.Waiting(), 1023u);
-      EXPECT_EQ(client->Connection.RecvRing.Waiting(), 0u);
+      EXPECT_EQ(client->Transport.ProxyBuffer.Waiting(), 1023u);
+      EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
       EXPECT_TRUE(SysCommandsToLobby().empty());
     } else {
       EXPECT_THROW(loop.Advance(0), ProgramEnded);
@@ -241,7 +241,7 @@ TEST_F(StartupTest, StartUpLeavesTheTableInItsFirstState) {
   EXPECT_FALSE(c.AutoPlay);
   EXPECT_EQ(c.TurnSeconds, 10);
   EXPECT_FALSE(c.HandOver);
-  EXPECT_TRUE(c.ProxyDone);
+  EXPECT_TRUE(client->Transport.ProxyDone);
   EXPECT_EQ(Form().Sysmsg[0].Items(), std::vector<std::string>{"正在连接服务器..."});
   EXPECT_EQ(client->Table.ShuffleCaptions[3], "正在随机换座中.....");
   EXPECT_TRUE(client->Table.ChromeHover);

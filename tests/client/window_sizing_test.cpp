@@ -14,14 +14,23 @@ struct ScreenCase {
   double windowHeight;
   double tableLeft;
   double tableTop;
+  double tableWidth;
+  double tableHeight;
   float scale;
+  double tableBottom;  // pixels
+  double rightFrameLeft;
+  double rightNameTop;
 };
 
 TEST_F(WindowSizingTest, TheWindowFillsASmallScreenAndIsFramedOnALargeOne) {
+  // A frame takes 120 twips at each side and 420 of the height.
   const ScreenCase cases[] = {
-      {1024, 768, 15360, 11520, 0, 0, 1.0f},       {1280, 1024, 15600, 11940, 120, 300, 1.0f},
-      {800, 600, 12000, 9000, 0, 0, 0.78125f},     {1024, 600, 15360, 9000, 0, 0, 0.78125f},
-      {1920, 700, 15600, 10500, 120, 0, 0.78125f}, {1000, 900, 15000, 11940, 0, 300, 0.78125f},
+      {1024, 768, 15360, 11520, 0, 0, 15360, 11520, 1.0f, 768, 938, 386},
+      {1280, 1024, 15600, 11940, 120, 300, 15360, 11520, 1.0f, 768, 938, 386},
+      {800, 600, 12000, 9000, 0, 0, 12000, 9000, 0.78125f, 600, 732.8125, 301.5625},
+      {1024, 600, 15360, 9000, 0, 0, 15360, 9000, 0.78125f, 600, 732.8125, 301.5625},
+      {1920, 700, 15600, 10500, 120, 0, 15360, 10500, 0.78125f, 700, 732.8125, 301.5625},
+      {1000, 900, 15000, 11940, 0, 300, 15000, 11520, 0.78125f, 768, 732.8125, 301.5625},
   };
   for (const ScreenCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
@@ -35,15 +44,14 @@ TEST_F(WindowSizingTest, TheWindowFillsASmallScreenAndIsFramedOnALargeOne) {
     EXPECT_EQ(form.Height, c.windowHeight);
     EXPECT_EQ(form.Pic1.Left, c.tableLeft);
     EXPECT_EQ(form.Pic1.Top, c.tableTop);
-    // The table is the window less the frame.
-    EXPECT_EQ(form.Pic1.Width, c.windowWidth - 2 * c.tableLeft);
-    EXPECT_EQ(form.Pic1.Height, c.windowHeight - (c.tableTop > 0 ? 420 : 0));
+    EXPECT_EQ(form.Pic1.Width, c.tableWidth);
+    EXPECT_EQ(form.Pic1.Height, c.tableHeight);
     EXPECT_EQ(client->Connection.ScaleX, c.scale);
     EXPECT_EQ(client->Connection.ScaleY, c.scale);
     // The bottom panel stands on the table's bottom edge.
-    EXPECT_DOUBLE_EQ(form.imgDilan.Top + form.imgDilan.Height, form.Pic1.Height / 15);
-    EXPECT_DOUBLE_EQ(form.ImageMR.Left, 938 * c.scale);
-    EXPECT_DOUBLE_EQ(form.name2.Top, 300 * c.scale + 86 * c.scale);
+    EXPECT_DOUBLE_EQ(form.imgDilan.Top + form.imgDilan.Height, c.tableBottom);
+    EXPECT_DOUBLE_EQ(form.ImageMR.Left, c.rightFrameLeft);
+    EXPECT_DOUBLE_EQ(form.name2.Top, c.rightNameTop);
     client.reset();
   }
 }

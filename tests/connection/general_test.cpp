@@ -26,6 +26,7 @@ class SteppingLoop : public EventLoop {
 
   std::uint32_t TickCount() override { return static_cast<std::uint32_t>(now * 1000); }
   double Seconds() override { return now; }
+  LocalTime WallClock() override { return {}; }
   TimerId CreateTimer(std::function<void()>) override { return 0; }
   void SetTimer(TimerId, std::uint32_t, bool) override {}
   void DestroyTimer(TimerId) override {}

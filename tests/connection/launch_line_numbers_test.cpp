@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "connection/launch_line.h"
+#include "transport/launch_line.h"
 
 namespace kelmar {
 namespace {

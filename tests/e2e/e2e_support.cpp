@@ -56,6 +56,12 @@ EnvOverrides OffscreenEnv(const TempDir& runtime) {
       {"XDG_RUNTIME_DIR", runtime.Path()}, {"QT_QPA_PLATFORM", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
 }
 
+::testing::AssertionResult ScreenToolsInstalled() {
+  if (std::filesystem::exists(kXvfbPath) && std::filesystem::exists(kXdotoolPath))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "needs Xvfb and xdotool (scripts/setup-deps installs them)";
+}
+
 std::optional<VirtualScreen> StartVirtualScreen(const TempDir& runtime, double limitSeconds) {
   // Xvfb takes a free display itself and writes its number to fd 3.
   auto server = std::make_unique<ChildProcess>(ChildProcess::Options{

@@ -2,6 +2,8 @@
 // What the end-to-end tests share: the programs under test, a private
 // runtime folder per test, loopback ports the launch line can carry, and
 // the table server as a child.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -72,6 +74,9 @@ std::unique_ptr<ChildProcess> StartTableServer(const std::vector<std::string>& o
 inline const std::string kXvfbPath = "/usr/bin/Xvfb";
 inline const std::string kXdotoolPath = "/usr/bin/xdotool";
 
+// Xvfb and xdotool are installed, or why the test cannot run.
+::testing::AssertionResult ScreenToolsInstalled();
+
 // Xvfb at 1024x768 on a free display of its own choosing, and the
 // environment that runs a program of this run on it.
 struct VirtualScreen {
@@ -80,6 +85,24 @@ struct VirtualScreen {
 };
 // nullopt when Xvfb did not come up within the limit.
 std::optional<VirtualScreen> StartVirtualScreen(const TempDir& runtime, double limitSeconds);
+
+// A test with a private runtime folder and a screen of its own.
+class VirtualScreenTest : public ::testing::Test {
+ protected:
+  static constexpr double kScreenLimitSeconds = 20.0;
+
+  void SetUp() override {
+    ASSERT_TRUE(ScreenToolsInstalled());
+    ASSERT_FALSE(runtime.Path().empty());
+    screen = StartVirtualScreen(runtime, kScreenLimitSeconds);
+    ASSERT_TRUE(screen.has_value()) << "Xvfb did not come up";
+  }
+  // What runs a program on the screen.
+  const EnvOverrides& Env() const { return screen->Env; }
+
+  TempDir runtime;
+  std::optional<VirtualScreen> screen;
+};
 
 // The lobby's line for a message that reached its window.
 std::string GotPosted(std::uint32_t msg, int fromPid);

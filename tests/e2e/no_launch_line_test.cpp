@@ -29,15 +29,10 @@ bool AnyLineStartsWith(const std::vector<std::string>& lines, const std::string&
 
 std::string FirstWord(const std::string& text) { return text.substr(0, text.find_first_of(" \n")); }
 
-TEST(NoLaunchLineTest, ShowsTheWarningBoxAndEndsWhenItIsAnswered) {
-  ASSERT_TRUE(std::filesystem::exists(kXvfbPath) && std::filesystem::exists(kXdotoolPath))
-      << "needs Xvfb and xdotool (scripts/setup-deps installs them)";
-  TempDir runtime;
-  ASSERT_FALSE(runtime.Path().empty());
+class NoLaunchLineTest : public VirtualScreenTest {};
 
-  std::optional<VirtualScreen> screen = StartVirtualScreen(runtime, kLimit);
-  ASSERT_TRUE(screen.has_value()) << "Xvfb did not come up";
-  const EnvOverrides& env = screen->Env;
+TEST_F(NoLaunchLineTest, ShowsTheWarningBoxAndEndsWhenItIsAnswered) {
+  const EnvOverrides& env = Env();
 
   ChildProcess lobby({.Args = {kLobbyPath, "--client", kKelmarPath, "--exit-with-client"}, .Env = env});
   const std::optional<std::string> started =

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,19 +45,13 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-class TableLifeE2eTest : public ::testing::Test {
+class TableLifeE2eTest : public VirtualScreenTest {
  protected:
   static void SetUpTestSuite() { BecomeSubreaper(); }
 };
 
 TEST_F(TableLifeE2eTest, LogsInIsSeatedSendsItsReadyAndShowsTheClosedTableNotice) {
-  ASSERT_TRUE(std::filesystem::exists(kXvfbPath) && std::filesystem::exists(kXdotoolPath))
-      << "needs Xvfb and xdotool (scripts/setup-deps installs them)";
-  TempDir runtime;
-  ASSERT_FALSE(runtime.Path().empty());
-  std::optional<VirtualScreen> screen = StartVirtualScreen(runtime, kLimit);
-  ASSERT_TRUE(screen.has_value()) << "Xvfb did not come up";
-  const EnvOverrides& env = screen->Env;
+  const EnvOverrides& env = Env();
 
   int port = 0;
   // Short turns and one timeout before auto-play keep the hand short.

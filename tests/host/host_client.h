@@ -11,24 +11,19 @@
 #include "view/main_form.h"
 #include "host/qt_event_loop.h"
 #include "host/qt_socket.h"
-#include "support/fake_instance_lock.h"
-#include "support/fake_screen.h"
-#include "support/recording_message_box.h"
-#include "support/recording_window_system.h"
-#include "platform/prop_plugin.h"
+#include "support/fake_services.h"
 #include "wait_until.h"
 
 namespace kelmar {
 
-class HostClient {
+class HostClient : public FakeSystemServices {
  public:
   static constexpr int kLobbyPid = 4242;
 
   HostClient() { windows.AddWindow("Wendrowe", kLobbyPid); }
 
   void Start(const std::string& launchLine) {
-    client = std::make_unique<Client>(ClientServices{loop, socket, windows, box, screen, lock, plugins},
-                                      launchLine);
+    client = std::make_unique<Client>(ServicesOn(loop, socket), launchLine);
     StartClient(*client);
   }
 
@@ -44,11 +39,6 @@ class HostClient {
 
   QtEventLoop loop;
   QtSocket socket{loop};
-  RecordingWindowSystem windows;
-  RecordingMessageBox box;
-  FakeScreen screen;
-  FakeInstanceLock lock;
-  NullPropPluginLoader plugins;
   std::unique_ptr<Client> client;
 };
 

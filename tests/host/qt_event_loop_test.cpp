@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,24 @@ TEST(QtEventLoop, SleepRunsNothing) {
   EXPECT_GE(static_cast<std::uint32_t>(loop.TickCount() - before), 30u);
   EXPECT_GE(loop.Seconds() - secondsBefore, 0.030);
   ASSERT_TRUE(WaitUntil(loop, [&] { return ran; }));
+}
+
+// The C library's local time, read just before and just after: the loop's
+// reading is one of the two unless two seconds turned in between.
+TEST(QtEventLoop, TheWallClockIsTheLocalCalendarAndClock) {
+  QtEventLoop loop;
+  const auto local = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return std::vector<int>{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+  };
+  const std::vector<int> before = local();
+  const LocalTime now = loop.WallClock();
+  const std::vector<int> after = local();
+  const std::vector<int> read{now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
+  EXPECT_TRUE(read == before || read == after) << read[0] << "-" << read[1] << "-" << read[2] << " "
+                                               << read[3] << ":" << read[4] << ":" << read[5];
 }
 
 TEST(QtEventLoopDeathTest, EndLeavesAtOnceWithTheCodeAndFlushedOutput) {

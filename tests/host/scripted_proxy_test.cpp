@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "connection/proxy.h"
+#include "transport/proxy.h"
 #include "host_client.h"
 #include "loopback_peers.h"
 
@@ -111,7 +111,7 @@ TEST(ScriptedProxyTest, ASilentProxyFailsItsStepAtTheLimitAndTheClientAnswersMea
   ASSERT_TRUE(host.WaitFor([&] { return !host.box.Boxes.empty(); }, kProxyReplyWaitSeconds + 20));
   EXPECT_EQ(host.box.Boxes[0].Text, "通过代理连接主站失败！");
   EXPECT_EQ(host.socket.State(), kSockClosed);
-  EXPECT_FALSE(host.client->Connection.ProxyDone);
+  EXPECT_FALSE(host.client->Transport.ProxyDone);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(SocksProxyTest, TheClientLogsInThroughTheProxyWithOrWithoutItsPassword) {
     host.Start(ProxyLaunchLine(serverPort, proxyPort, c.user, c.password));
     ASSERT_TRUE(host.WaitFor([&] { return host.client->Connection.LoggedIn; })) << server->AllLines();
     const ConnectionState& state = host.client->Connection;
-    EXPECT_TRUE(state.ProxyDone);
+    EXPECT_TRUE(host.client->Transport.ProxyDone);
     EXPECT_TRUE(state.LoginAccepted);
     EXPECT_TRUE(host.box.Boxes.empty());
     EXPECT_TRUE(server->WaitForLine(host.loop, "recv code=18 login name=player")) << server->AllLines();
@@ -66,7 +66,7 @@ TEST_F(SocksProxyTest, AWrongPasswordIsRefusedWithItsMessage) {
   ASSERT_EQ(host.box.Boxes.size(), 1u);
   EXPECT_EQ(host.box.Boxes[0].Text, "代理服务器用户验证失败！");
   EXPECT_EQ(host.socket.State(), kSockClosed);
-  EXPECT_FALSE(host.client->Connection.ProxyDone);
+  EXPECT_FALSE(host.client->Transport.ProxyDone);
   EXPECT_FALSE(host.client->Connection.LoggedIn);
   for (const std::string& line : server->Lines())
     EXPECT_EQ(line.find("client connected"), std::string::npos) << line;

@@ -23,9 +23,11 @@
 #include "state/client.h"
 #include "view/main_form.h"
 #include "connection/connection.h"
+#include "host/disk_files.h"
 #include "host/file_instance_lock.h"
 #include "host/form_layout.h"
 #include "host/local_window_system.h"
+#include "host/process_environment.h"
 #include "host/qt_event_loop.h"
 #include "host/qt_forms_host.h"
 #include "host/qt_message_box.h"
@@ -103,7 +105,7 @@ class TablePlayTest : public RuntimeDirTest {
   void StartClient(int port) {
     const std::string line = "e2e$tkt-4711$127.0.0.1$" + std::to_string(port) + "$上海$";
     client_ = std::make_unique<Client>(
-        ClientServices{loop_, socket_, windows_, msgBox_, screen_, *lock_, plugins_, &host_}, line);
+        ClientServices{loop_, socket_, windows_, msgBox_, screen_, *lock_, plugins_, files_, environment_, &host_}, line);
     kelmar::StartClient(*client_);
   }
 
@@ -150,6 +152,8 @@ class TablePlayTest : public RuntimeDirTest {
   QtScreen screen_;
   std::unique_ptr<FileInstanceLock> lock_;
   NullPropPluginLoader plugins_;
+  DiskFiles files_;
+  ProcessEnvironment environment_;
   QtFormsHost host_;
   std::unique_ptr<Client> client_;
   quint64 clock_ = 0;

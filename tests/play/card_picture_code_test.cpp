@@ -23,24 +23,34 @@ std::string PictureOf(const PictureIds& ids, CardValue card) {
   return IsDrawableCardCode(code) ? ids.CardPictureIds[static_cast<std::size_t>(code)] : "";
 }
 
-// Per value, for suit index s: the code is 16 s + Face; the small set's id
-// is SmallBase + 13 s. The jokers exist in diamonds only.
+// Per value, in suit order diamonds, clubs, hearts, spades: the picture code
+// and the small set's id; 0 where the card has no picture. The jokers exist
+// in diamonds only.
 struct FaceRow {
   std::uint8_t Value;
-  int Face;
-  int SmallBase;
-  bool DiamondsOnly;
+  int Code[4];
+  int SmallId[4];
 };
 
 constexpr FaceRow kFaces[] = {
-    {3, 3, 303, false},           {4, 4, 304, false},
-    {5, 5, 305, false},           {6, 6, 306, false},
-    {7, 7, 307, false},           {8, 8, 308, false},
-    {9, 9, 309, false},           {10, 10, 310, false},
-    {11, 11, 311, false},         {12, 12, 312, false},
-    {13, 13, 313, false},         {kAce, 14, 301, false},       // ace and two lead each suit's small run
-    {kTwo, 15, 302, false},       {kHighThree, 3, 303, false},  // drawn with the three's face
-    {kSmallJoker, 16, 353, true}, {kBigJoker, 17, 354, true},
+    {3, {3, 19, 35, 51}, {303, 316, 329, 342}},
+    {4, {4, 20, 36, 52}, {304, 317, 330, 343}},
+    {5, {5, 21, 37, 53}, {305, 318, 331, 344}},
+    {6, {6, 22, 38, 54}, {306, 319, 332, 345}},
+    {7, {7, 23, 39, 55}, {307, 320, 333, 346}},
+    {8, {8, 24, 40, 56}, {308, 321, 334, 347}},
+    {9, {9, 25, 41, 57}, {309, 322, 335, 348}},
+    {10, {10, 26, 42, 58}, {310, 323, 336, 349}},
+    {11, {11, 27, 43, 59}, {311, 324, 337, 350}},
+    {12, {12, 28, 44, 60}, {312, 325, 338, 351}},
+    {13, {13, 29, 45, 61}, {313, 326, 339, 352}},
+    // Ace and two lead each suit's small run.
+    {kAce, {14, 30, 46, 62}, {301, 314, 327, 340}},
+    {kTwo, {15, 31, 47, 63}, {302, 315, 328, 341}},
+    // Drawn with the three's face.
+    {kHighThree, {3, 19, 35, 51}, {303, 316, 329, 342}},
+    {kSmallJoker, {16, 0, 0, 0}, {353, 0, 0, 0}},
+    {kBigJoker, {17, 0, 0, 0}, {354, 0, 0, 0}},
 };
 
 TEST(CardPictureCode, EveryValueAndSuitInBothLayouts) {
@@ -50,14 +60,13 @@ TEST(CardPictureCode, EveryValueAndSuitInBothLayouts) {
     for (int s = 0; s < 4; ++s) {
       const CardValue card = MakeCardValue(row.Value, kSuitBits[s]);
       SCOPED_TRACE(testing::Message() << "value " << int{row.Value} << " suit " << s);
-      if (row.DiamondsOnly && s > 0) {
+      if (row.Code[s] == 0) {
         EXPECT_FALSE(IsDrawableCardCode(CardPictureCode(card)));
         continue;
       }
-      const int code = 16 * (row.DiamondsOnly ? 0 : s) + row.Face;
-      EXPECT_EQ(CardPictureCode(card), code);
-      EXPECT_EQ(PictureOf(large, card), std::to_string(code));
-      EXPECT_EQ(PictureOf(small, card), std::to_string(row.SmallBase + (row.DiamondsOnly ? 0 : 13 * s)));
+      EXPECT_EQ(CardPictureCode(card), row.Code[s]);
+      EXPECT_EQ(PictureOf(large, card), std::to_string(row.Code[s]));
+      EXPECT_EQ(PictureOf(small, card), std::to_string(row.SmallId[s]));
     }
   }
 }

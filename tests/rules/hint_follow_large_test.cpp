@@ -9,41 +9,26 @@ namespace {
 
 using namespace testing_play;
 
-struct LargeCase {
-  const char* Name;
-  std::vector<int> Hand;  // ascending: the position is the hand order index
-  int Count;
-  int ValueToBeat;
-  int Cursor;
-  bool OwnPlaySent;
-  std::vector<Press> Presses;
-};
-
-std::string CaseName(const testing::TestParamInfo<LargeCase>& info) { return info.param.Name; }
-void PrintTo(const LargeCase& c, std::ostream* out) { *out << c.Name; }
-
-class LargeFollowTest : public testing::TestWithParam<LargeCase> {};
+class LargeFollowTest : public FollowPressTest {};
 
 TEST_P(LargeFollowTest, StepsThroughTheFillerPlays) {
-  const LargeCase& c = GetParam();
-  EXPECT_EQ(PressFollow(HandOf(c.Hand, c.Cursor, c.OwnPlaySent), c.Count, c.ValueToBeat, c.Presses.size()),
-            c.Presses);
+  const FollowCase& c = GetParam();
+  EXPECT_EQ(Pressed(c), c.Presses);
 }
 
-const LargeCase kLargeCases[] = {
-    {"NoFillerPasses5", {3, 4, 5, 6, 7, 8, 9, 10, J}, 5, 3, 0, false, {Passes()}},
-    {"NoFillerPasses8", {3, 4, 5, 6, 7, 8, 9, 10, J}, 8, 3, 0, false, {Passes()}},
-    {"FillersNotAboveTheValuePass", {Q, Q, T2, T2, T2, T2}, 6, 15, 0, false, {Passes()}},
-    {"NoPairAboveTheValuePasses", {9, 9, 9, T2, T2}, 5, 10, 0, false, {Passes()}},
-    {"MoreThanFourNaturalsNeededPass", {8, 8, 8, T2}, 5, 3, 0, false, {Passes()}},
+const FollowCase kLargeCases[] = {
+    {"NoFillerPasses5", {3, 4, 5, 6, 7, 8, 9, 10, J}, 5, 3, 0, {Passes()}},
+    {"NoFillerPasses8", {3, 4, 5, 6, 7, 8, 9, 10, J}, 8, 3, 0, {Passes()}},
+    {"FillersNotAboveTheValuePass", {Q, Q, T2, T2, T2, T2}, 6, 15, 0, {Passes()}},
+    {"NoPairAboveTheValuePasses", {9, 9, 9, T2, T2}, 5, 10, 0, {Passes()}},
+    {"MoreThanFourNaturalsNeededPass", {8, 8, 8, T2}, 5, 3, 0, {Passes()}},
     // A found group passes on no press; no group passes on every press.
-    {"LaterPressWithoutGroupPasses", {9, 9, 9, T2, T2}, 5, 10, 3, false, {Passes()}},
+    {"LaterPressWithoutGroupPasses", {9, 9, 9, T2, T2}, 5, 10, 3, {Passes()}},
     {"TwoPlaysAlternate",
      {5, 5, 9, 9, 9, T2, T2, SJ},
      5,
      6,
      0,
-     false,
      {Raises({2, 3, 4, 5, 6}, 3), Raises({3, 4, 5, 6, 7}, 4), Raises({2, 3, 4, 5, 6}, 3),
       Raises({3, 4, 5, 6, 7}, 4)}},
     {"OwnPlaySentRestartsAtTheGroup",
@@ -51,14 +36,13 @@ const LargeCase kLargeCases[] = {
      5,
      6,
      3,
-     true,
-     {Raises({2, 3, 4, 5, 6}, 3), Raises({2, 3, 4, 5, 6}, 3)}},
+     {Raises({2, 3, 4, 5, 6}, 3), Raises({2, 3, 4, 5, 6}, 3)},
+     true},
     {"SixFillersOfferedFirst",
      {3, 6, 6, T2, T2, T2, H3, SJ, BJ},
      6,
      5,
      0,
-     false,
      {Raises({3, 4, 5, 6, 7, 8}, 1), Raises({1, 2, 3, 4, 5, 6}, 2), Raises({2, 3, 4, 5, 6, 7}, 3),
       Raises({3, 4, 5, 6, 7, 8}, 0), Raises({3, 4, 5, 6, 7, 8}, 1)}},
     {"SevenAlternates",
@@ -66,21 +50,18 @@ const LargeCase kLargeCases[] = {
      7,
      5,
      0,
-     false,
      {Raises({1, 2, 3, 4, 5, 6, 7}, 2), Raises({2, 3, 4, 5, 6, 7, 8}, 1), Raises({1, 2, 3, 4, 5, 6, 7}, 2)}},
     {"WholeHandEveryPress",
      {7, 7, 7, 7, T2, SJ},
      6,
      5,
      0,
-     false,
      {Raises({0, 1, 2, 3, 4, 5}, 0), Raises({0, 1, 2, 3, 4, 5}, 0)}},
     {"EightAlternates",
      {7, T2, T2, T2, T2, T2, H3, SJ, BJ},
      8,
      6,
      0,
-     false,
      {Raises({0, 1, 2, 3, 4, 5, 6, 7}, 1), Raises({1, 2, 3, 4, 5, 6, 7, 8}, 0),
       Raises({0, 1, 2, 3, 4, 5, 6, 7}, 1)}},
     {"FiveFillersFoundAtTheFirstFiller",
@@ -88,7 +69,6 @@ const LargeCase kLargeCases[] = {
      5,
      9,
      0,
-     false,
      {Raises({1, 2, 3, 4, 5}, 2), Raises({1, 2, 3, 4, 5}, 2), Raises({1, 2, 3, 4, 5}, 2)}},
     // The one way a search finds nothing: five cards, a press after the first.
     {"FiveCardHandThenNothing",
@@ -96,7 +76,6 @@ const LargeCase kLargeCases[] = {
      5,
      7,
      0,
-     false,
      {Raises({0, 1, 2, 3, 4}, 1), NothingAt(1), NothingAt(1)}},
     // Five fillers tested above the first filler, raised from the lowest.
     {"FiveFillersRaisedFromTheLowest",
@@ -104,7 +83,6 @@ const LargeCase kLargeCases[] = {
      5,
      9,
      2,
-     false,
      {Raises({1, 2, 3, 4, 5}, 3), Raises({1, 2, 3, 4, 5}, 2), Raises({1, 2, 3, 4, 5}, 3)}},
 };
 

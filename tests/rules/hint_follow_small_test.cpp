@@ -9,23 +9,11 @@ namespace {
 
 using namespace testing_play;
 
-struct FollowCase {
-  const char* Name;
-  std::vector<int> Hand;  // ascending: the position is the hand order index
-  int Count;
-  int ValueToBeat;
-  int Cursor;
-  std::vector<Press> Presses;
-};
-
-std::string CaseName(const testing::TestParamInfo<FollowCase>& info) { return info.param.Name; }
-void PrintTo(const FollowCase& c, std::ostream* out) { *out << c.Name; }
-
-class SmallFollowTest : public testing::TestWithParam<FollowCase> {};
+class SmallFollowTest : public FollowPressTest {};
 
 TEST_P(SmallFollowTest, StepsThroughTheBeatingPlays) {
   const FollowCase& c = GetParam();
-  EXPECT_EQ(PressFollow(HandOf(c.Hand, c.Cursor), c.Count, c.ValueToBeat, c.Presses.size()), c.Presses);
+  EXPECT_EQ(Pressed(c), c.Presses);
 }
 
 const FollowCase kSmallCases[] = {

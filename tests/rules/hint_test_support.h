@@ -1,7 +1,10 @@
 #pragma once
 // Building hands and plays to beat for the hint and rules tests, and running
 // a row of hint presses the way a turn does: each press starts from the
-// cursor the last one left.
+// cursor the last one left. The follow-hint case tables share one case type
+// and fixture.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <ostream>
@@ -97,5 +100,28 @@ inline std::vector<Press> PressFollow(HintInput hand, int count, int valueToBeat
   }
   return seen;
 }
+
+// A row of follow-hint presses against a play to beat of Count cards of
+// ValueToBeat, from Cursor, and what each press gives.
+struct FollowCase {
+  const char* Name;
+  std::vector<int> Hand;  // ascending: the position is the hand order index
+  int Count;
+  int ValueToBeat;
+  int Cursor;
+  std::vector<Press> Presses;
+  bool OwnPlaySent = false;
+};
+
+inline std::string CaseName(const ::testing::TestParamInfo<FollowCase>& info) { return info.param.Name; }
+inline void PrintTo(const FollowCase& c, std::ostream* out) { *out << c.Name; }
+
+class FollowPressTest : public ::testing::TestWithParam<FollowCase> {
+ protected:
+  // What the case's presses give, one after the other.
+  static std::vector<Press> Pressed(const FollowCase& c) {
+    return PressFollow(HandOf(c.Hand, c.Cursor, c.OwnPlaySent), c.Count, c.ValueToBeat, c.Presses.size());
+  }
+};
 
 }  // namespace kelmar::testing_play

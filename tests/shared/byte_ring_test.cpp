@@ -79,20 +79,26 @@ TEST_F(MessageRingTest, WaitingCountsAcrossTheEnd) {
 }
 
 TEST_F(MessageRingTest, PutMessageIsRefusedWholeWithoutRoom) {
+  // From indexes at 816, the filler leaves the write index at 815 - room,
+  // once round the end of the ring.
   struct Case {
     std::size_t Room;
+    std::size_t WriteBefore;
     bool Accepted;
+    std::size_t FreeAfter;
+    std::size_t WriteAfter;
   };
-  for (const Case c : {Case{271, false}, Case{272, true}, Case{273, true}}) {
+  for (const Case c :
+       {Case{271, 544, false, 271, 544}, Case{272, 543, true, 0, 815}, Case{273, 542, true, 1, 814}}) {
     SCOPED_TRACE(testing::Message() << "room " << c.Room);
     ring.Reset();
     Cycle(3);
     PutBytes(kMessageRingSize - 1 - c.Room);
     ASSERT_EQ(ring.Free(), c.Room);
-    const auto write = ring.WriteIndex();
+    ASSERT_EQ(ring.WriteIndex(), c.WriteBefore);
     EXPECT_EQ(ring.PutMessage(Numbered(1)), c.Accepted);
-    EXPECT_EQ(ring.Free(), c.Accepted ? c.Room - kNetMessageSize : c.Room);
-    EXPECT_EQ(ring.WriteIndex(), c.Accepted ? (write + kNetMessageSize) % kMessageRingSize : write);
+    EXPECT_EQ(ring.Free(), c.FreeAfter);
+    EXPECT_EQ(ring.WriteIndex(), c.WriteAfter);
   }
 }
 

@@ -18,18 +18,25 @@ PictureIds Load(double scaleX) {
   return ids;
 }
 
-// Card picture code of value v (3..15) in suit s (0 diamonds .. 3 spades).
-int Code(int s, int v) { return 16 * s + v; }
-
 TEST(PictureIds, CardFacesFollowTheScreen) {
   const PictureIds large = Load(1.0);
   const PictureIds small = Load(kSmallScreen);
+  // Per suit (diamonds, clubs, hearts, spades), values three to king, ace
+  // and two: the picture codes, which the large set uses as ids, and the
+  // small set's ids, whose run in each suit starts with ace and two.
+  const int codes[4][13] = {{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                            {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31},
+                            {35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47},
+                            {51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63}};
+  const int smallIds[4][13] = {{303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 301, 302},
+                               {316, 317, 318, 319, 320, 321, 322, 323, 324, 325, 326, 314, 315},
+                               {329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 327, 328},
+                               {342, 343, 344, 345, 346, 347, 348, 349, 350, 351, 352, 340, 341}};
   for (int s = 0; s < 4; ++s) {
-    for (int v = 3; v <= 15; ++v) {
-      EXPECT_EQ(large.CardPictureIds[Code(s, v)], std::to_string(Code(s, v)));
-      // The small set runs ace, two, three .. king in each suit from 301.
-      const int smallId = v == 14 ? 301 + 13 * s : v == 15 ? 302 + 13 * s : 300 + 13 * s + v;
-      EXPECT_EQ(small.CardPictureIds[Code(s, v)], std::to_string(smallId)) << s << " " << v;
+    for (int k = 0; k < 13; ++k) {
+      const int code = codes[s][k];
+      EXPECT_EQ(large.CardPictureIds[code], std::to_string(code));
+      EXPECT_EQ(small.CardPictureIds[code], std::to_string(smallIds[s][k])) << s << " " << k + 3;
     }
   }
   struct Special {
@@ -57,9 +64,13 @@ TEST(PictureIds, CardFacesFollowTheScreen) {
 TEST(PictureIds, ToolbarKeepsTheSendPairOnAScaledScreen) {
   const PictureIds large = Load(1.0);
   const PictureIds small = Load(kSmallScreen);
+  const char* const kLarge[20] = {"150", "151", "152", "153", "154", "155", "156", "157", "158", "159",
+                                  "160", "161", "162", "163", "164", "165", "166", "167", "168", "169"};
+  const char* const kSmall[20] = {"150", "151", "283", "284", "285", "286", "287", "288", "289", "290",
+                                  "291", "292", "293", "294", "295", "296", "297", "298", "299", "300"};
   for (int k = 0; k < 20; ++k) {
-    EXPECT_EQ(large.ToolbarPictureIds[k], std::to_string(150 + k)) << k;
-    EXPECT_EQ(small.ToolbarPictureIds[k], std::to_string(k < 2 ? 150 + k : 281 + k)) << k;
+    EXPECT_EQ(large.ToolbarPictureIds[k], kLarge[k]) << k;
+    EXPECT_EQ(small.ToolbarPictureIds[k], kSmall[k]) << k;
   }
   EXPECT_EQ(small.ToolbarPictureIds[1], "151");
   EXPECT_EQ(small.ToolbarPictureIds[2], "283");

@@ -27,6 +27,10 @@ class VirtualLoop final : public EventLoop {
 
   std::uint32_t TickCount() override { return static_cast<std::uint32_t>(now_); }
   double Seconds() override { return static_cast<double>(now_) / 1000.0; }
+  // The wall clock stands where the test sets it; the virtual time moving
+  // does not move it.
+  LocalTime WallClock() override { return wallClock_; }
+  void SetWallClock(const LocalTime& time) { wallClock_ = time; }
 
   TimerId CreateTimer(std::function<void()> onTimer) override;
   void SetTimer(TimerId id, std::uint32_t intervalMs, bool enabled) override;
@@ -65,6 +69,7 @@ class VirtualLoop final : public EventLoop {
   bool FireDueTimers();
 
   std::uint64_t now_;
+  LocalTime wallClock_;
   TimerId nextId_ = 1;
   std::map<TimerId, Timer> timers_;
   std::deque<Work> posted_;

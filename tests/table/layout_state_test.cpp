@@ -48,7 +48,7 @@ TEST_P(TableScreens, FlagsStartCleared) {
   state.ToolbarState.fill(true);
   state.ToolbarHover.fill(true);
   state.SeatWealthMultiple.fill(7);
-  state.PropShowPhase = 2;
+  state.PropShowPhase = PropShow::BoardShown;
   state.CloseAfterPropShow = true;
   table.Run();
 
@@ -58,7 +58,7 @@ TEST_P(TableScreens, FlagsStartCleared) {
     EXPECT_FALSE(state.ToolbarHover[i]) << i;
   }
   for (int seat = 0; seat <= 5; ++seat) EXPECT_EQ(0, state.SeatWealthMultiple[seat]) << seat;
-  EXPECT_EQ(0, state.PropShowPhase);
+  EXPECT_EQ(PropShow::Idle, state.PropShowPhase);
   EXPECT_FALSE(state.CloseAfterPropShow);
 }
 

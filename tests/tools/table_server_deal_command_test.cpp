@@ -10,8 +10,7 @@ namespace {
 // For a client without a ready button: the command deals as the ready
 // message would, and only between hands.
 TEST(TableServerProcess, DealCommandStartsAHandAsTheReadyMessageWould) {
-  test::ServerProcess server({"--port", "0", "--stdin-commands", "--bot-delay-ms", "0", "--seed", "7",
-                              "--idle-exit", "30", "--max-seconds", "60"});
+  test::ServerProcess server(test::kScriptedServerArgs);
   const std::optional<int> port = server.Port();
   ASSERT_TRUE(port.has_value());
   test::Link link(*port);

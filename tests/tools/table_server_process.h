@@ -22,6 +22,12 @@ namespace kelmar::test {
 
 inline constexpr int kWaitMs = 10000;
 
+// A server on a free port that takes commands on stdin, with bots that play
+// at once on a fixed deal, bounded in idle and in total time.
+inline const std::vector<std::string> kScriptedServerArgs = {
+    "--port",        "0", "--stdin-commands", "--bot-delay-ms", "0", "--seed", "7", "--idle-exit", "30",
+    "--max-seconds", "60"};
+
 inline std::int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::steady_clock::now().time_since_epoch())

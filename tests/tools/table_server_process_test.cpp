@@ -9,8 +9,7 @@ namespace kelmar {
 namespace {
 
 TEST(TableServerProcess, SpeaksOnLoopbackAndFollowsItsScript) {
-  test::ServerProcess server({"--port", "0", "--stdin-commands", "--bot-delay-ms", "0", "--seed", "7",
-                              "--idle-exit", "30", "--max-seconds", "60"});
+  test::ServerProcess server(test::kScriptedServerArgs);
   const std::optional<int> port = server.Port();
   ASSERT_TRUE(port.has_value());
 

@@ -1,7 +1,6 @@
 #pragma once
-// The socket's side of the 272-byte framing: arrivals go into the receive
-// ring (or, during a SOCKS5 handshake, into the proxy buffer); cutting and
-// dispatching is the pump's.
+// The socket's events as the connection answers them, and emptying the
+// rings with what was held for the hand's end.
 #include <cstddef>
 
 namespace kelmar {
@@ -12,6 +11,8 @@ class Client;
 // the hand's end with them.
 void ResetRingBuffers(Client& client);
 
+// Game bytes wake the pump's receive task, a proxy's reply goes to the
+// handshake, and a full ring restores the lobby and ends the process.
 void Winsock1_DataArrival(Client& client, std::size_t bytesTotal);
 void Winsock1_Close(Client& client);
 

@@ -1,9 +1,7 @@
-#include "connection/connection.h"
+#include "transport/send_command.h"
 
 #include <algorithm>
-#include <string>
 
-#include "state/client.h"
 #include "shared/text.h"
 
 namespace kelmar {
@@ -21,10 +19,9 @@ bool IsTypedChat(const NetMessage& msg) {
 
 }  // namespace
 
-bool SendCommand(Client& client, NetMessage& msg) {
-  std::string& chatLine = client.Social.ChatLine;
+CommandQueued QueueCommand(TransportState& transport, NetMessage& msg, std::string& chatLine) {
   if (IsTypedChat(msg)) {
-    if (chatLine.empty()) return false;
+    if (chatLine.empty()) return CommandQueued::NoChatText;
     const std::string gbk = Utf8ToGbk(LeftChars(chatLine, kChatTextMaxChars));
     auto& bytes = msg.Bytes();
     // 100 characters take at most 200 bytes, so the text always fits.
@@ -33,13 +30,10 @@ bool SendCommand(Client& client, NetMessage& msg) {
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(end), bytes.end(), 0);
     chatLine.clear();
   }
-  ConnectionState& c = client.Connection;
-  msg.SetServerToken(c.ServerToken);
+  msg.SetServerToken(transport.ServerToken);
   // A full queue refuses the whole message rather than wrapping onto what
   // is still waiting to go out.
-  const bool queued = c.SendRing.PutMessage(msg);
-  c.Timers[kSendTask] = SoftTimer{true, 0};
-  return queued;
+  return transport.SendRing.PutMessage(msg) ? CommandQueued::Queued : CommandQueued::QueueFull;
 }
 
 }  // namespace kelmar

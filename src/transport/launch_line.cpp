@@ -1,4 +1,4 @@
-#include "connection/launch_line.h"
+#include "transport/launch_line.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -7,8 +7,6 @@
 #include <cmath>
 #include <limits>
 
-#include "state/client.h"
-#include "view/main_form.h"
 #include "shared/numeric.h"
 #include "shared/text.h"
 
@@ -19,9 +17,6 @@ namespace {
 constexpr char kFieldEnd = '$';
 constexpr int kLocationField = 5;
 constexpr std::size_t kMaxProxyCredentialBytes = 255;
-constexpr std::size_t kLongLocationChars = 10;
-constexpr double kSmallScreenLocationFont = 10;
-constexpr double kLongLocationFontStep = 2;
 
 std::string_view TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -137,47 +132,34 @@ LaunchLineFields SplitLaunchLine(std::string_view line) {
   return result;
 }
 
-LaunchLineOutcome ReadLaunchLine(Client& client) {
-  if (TrimBlanks(client.LaunchLine).empty()) return LaunchLineOutcome::Empty;
-  const LaunchLineFields line = SplitLaunchLine(client.LaunchLine);
-  ConnectionState& c = client.Connection;
-  c.SpectatorMode = line.SpectatorMode;
-  const auto& f = line.Fields;
-  const auto number = [&](int index) { return ToInteger16(*f[index]).value_or(0); };
-
-  if (f[kLoginName]) {
-    c.LoginName = *f[kLoginName];
-    client.Play.custom[0].name = c.LoginName;
-  }
-  if (f[kLoginTicket]) c.LoginTicket = *f[kLoginTicket];
-  if (f[kServerHost]) c.ServerHost = *f[kServerHost];
-  if (f[kServerPort]) c.ServerPort = number(kServerPort);
-  if (f[kLocationText]) {
-    c.LocationText = *f[kLocationText];
-    Label& location = client.Main().Location;
-    if (c.ScaleX < 1) location.FontSize = kSmallScreenLocationFont;
-    if (CharCount(c.LocationText) > kLongLocationChars) location.FontSize -= kLongLocationFontStep;
-    location.Caption = c.LocationText;
-  }
-  if (line.TailNumber) c.Players[0].TailNumber = *line.TailNumber;
-  if (f[kProxyType]) c.ProxyType = number(kProxyType);
-  if (f[kProxyHost]) c.ProxyHost = *f[kProxyHost];
-  if (f[kProxyPort]) c.ProxyPort = number(kProxyPort);
-  if (f[kProxyUser]) {
-    c.ProxyUser = *f[kProxyUser];
-    c.ProxyUserLength = static_cast<std::uint8_t>(AnsiByteLen(c.ProxyUser));
-  }
-  if (f[kProxyPassword]) {
-    c.ProxyPassword = *f[kProxyPassword];
-    c.ProxyPasswordLength = static_cast<std::uint8_t>(AnsiByteLen(c.ProxyPassword));
-  }
-  if (f[kAltLobbyMode]) c.AltLobbyMode = Val(*f[kAltLobbyMode]) == 1;
-  // Only the alternative lobby names its own window.
-  if (f[kLobbyCaption] && c.AltLobbyMode) c.LobbyCaption = *f[kLobbyCaption];
-  if (f[kWindowCaption]) c.WindowCaption = *f[kWindowCaption];
-  if (f[kPropsAllowed]) c.PropsAllowed = number(kPropsAllowed);
-  if (f[kPluginInitCode]) c.PluginInitCode = number(kPluginInitCode);
-  return line.Failed ? LaunchLineOutcome::Failed : LaunchLineOutcome::Read;
+LaunchLineValues ParseLaunchLine(std::string_view line) {
+  LaunchLineValues values;
+  if (TrimBlanks(line).empty()) return values;
+  const LaunchLineFields split = SplitLaunchLine(line);
+  values.Outcome = split.Failed ? LaunchLineOutcome::Failed : LaunchLineOutcome::Read;
+  values.SpectatorMode = split.SpectatorMode;
+  const auto& f = split.Fields;
+  const auto number = [&](int index) -> std::optional<std::int16_t> {
+    if (!f[index]) return std::nullopt;
+    return ToInteger16(*f[index]).value_or(0);
+  };
+  values.LoginName = f[kLoginName];
+  values.LoginTicket = f[kLoginTicket];
+  values.ServerHost = f[kServerHost];
+  values.ServerPort = number(kServerPort);
+  values.LocationText = f[kLocationText];
+  values.TailNumber = split.TailNumber;
+  values.ProxyType = number(kProxyType);
+  values.ProxyHost = f[kProxyHost];
+  values.ProxyPort = number(kProxyPort);
+  values.ProxyUser = f[kProxyUser];
+  values.ProxyPassword = f[kProxyPassword];
+  if (f[kAltLobbyMode]) values.AltLobbyMode = Val(*f[kAltLobbyMode]) == 1;
+  values.LobbyCaption = f[kLobbyCaption];
+  values.WindowCaption = f[kWindowCaption];
+  values.PropsAllowed = number(kPropsAllowed);
+  values.PluginInitCode = number(kPluginInitCode);
+  return values;
 }
 
 }  // namespace kelmar

@@ -10,8 +10,6 @@
 
 namespace kelmar {
 
-class Client;
-
 inline constexpr int kLaunchLineFields = 15;
 
 struct LaunchLineFields {
@@ -31,9 +29,31 @@ LaunchLineFields SplitLaunchLine(std::string_view line);
 
 enum class LaunchLineOutcome { Read, Empty, Failed };
 
-// Splits the client's launch line and stores its values (a failure stores
-// the values read before it), with the location label's font and caption.
-LaunchLineOutcome ReadLaunchLine(Client& client);
+// The values of the fields the line has; a failure keeps those read before
+// it.
+struct LaunchLineValues {
+  LaunchLineOutcome Outcome = LaunchLineOutcome::Empty;
+  bool SpectatorMode = false;
+  std::optional<std::string> LoginName;
+  std::optional<std::string> LoginTicket;
+  std::optional<std::string> ServerHost;
+  std::optional<std::int16_t> ServerPort;
+  std::optional<std::string> LocationText;
+  std::optional<double> TailNumber;
+  std::optional<std::int16_t> ProxyType;
+  std::optional<std::string> ProxyHost;
+  std::optional<std::int16_t> ProxyPort;
+  std::optional<std::string> ProxyUser;
+  std::optional<std::string> ProxyPassword;
+  std::optional<bool> AltLobbyMode;
+  std::optional<std::string> LobbyCaption;
+  std::optional<std::string> WindowCaption;
+  std::optional<std::int16_t> PropsAllowed;
+  std::optional<std::int16_t> PluginInitCode;
+};
+
+// Splits the line and reads each field as its value.
+LaunchLineValues ParseLaunchLine(std::string_view line);
 
 // The text as a classic conversion to a 16-bit integer would take it:
 // blanks around a number, halves rounded to even; nullopt for no number or

@@ -1,0 +1,12 @@
+#pragma once
+// The program's files on the local disk.
+#include "platform/files.h"
+
+namespace kelmar {
+
+class DiskFiles : public Files {
+ public:
+  bool Remove(const std::string& path) override;
+};
+
+}  // namespace kelmar

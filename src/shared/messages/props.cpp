@@ -1,0 +1,28 @@
+#include "shared/messages/props.h"
+
+namespace kelmar::msg {
+
+namespace {
+
+constexpr std::size_t kSubCodeOffset = 8;
+
+}  // namespace
+
+PropCommand PropCommand::Parse(const NetMessage& message) { return {message.U16BE(kSubCodeOffset)}; }
+
+NetMessage PropCommand::Build() const {
+  NetMessage message;
+  message.SetCode(kPropCommand);
+  message.SetU16BE(kSubCodeOffset, SubCode);
+  return message;
+}
+
+PropScore PropScore::Parse(const NetMessage& /*message*/) { return {}; }
+
+NetMessage PropScore::Build() const {
+  NetMessage message;
+  message.SetCode(kPropScoreMessage);
+  return message;
+}
+
+}  // namespace kelmar::msg

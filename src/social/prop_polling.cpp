@@ -1,0 +1,90 @@
+#include "social/social.h"
+
+#include <algorithm>
+#include <string>
+
+#include "state/client.h"
+#include "connection/connection.h"
+#include "shared/numeric.h"
+#include "table/table.h"
+
+namespace kelmar {
+
+namespace {
+
+enum SendBuffKinds : std::int16_t {
+  kSystemLine = 0,
+  kNotice = 1,
+  kCommand = 2,
+  kSeatClick = 3,
+  kKey = 4,
+  kSeatHover = 5,
+};
+
+constexpr std::size_t kNoticeGeometrySize = 4;
+
+// The plug-in's text as a whole number, half to even.
+double RoundedNumber(const std::string& text) { return RoundHalfEven(Val(text)); }
+
+void HandleSendBuff(Client& client) {
+  SocialState& s = client.Social;
+  switch (s.SendBuffKind) {
+    case kSystemLine:
+      if (!s.SendBuffText.empty()) {
+        AddSystemMessage(client, s.SendBuffText);
+        s.SendBuffText.clear();
+      }
+      break;
+    case kNotice:
+      if (!s.SendBuffText.empty() && s.SendBuffList.size() == kNoticeGeometrySize) {
+        ShowPropNotice(client, s.SendBuffText, s.SendBuffList, s.SendBuffValues);
+        s.SendBuffText.clear();
+        s.SendBuffList.clear();
+        s.SendBuffValues.clear();
+      }
+      break;
+    case kCommand:
+      if (s.SendBuffMessage.size() == kNetMessageSize) {
+        NetMessage msg;
+        std::copy(s.SendBuffMessage.begin(), s.SendBuffMessage.end(), msg.Bytes().begin());
+        SendCommand(client, msg);
+      }
+      break;
+    case kSeatClick: {
+      const double seat = RoundedNumber(s.SendBuffText);
+      if (seat >= 1 && seat <= 5) Tou_Click(client, static_cast<int>(seat));
+      break;
+    }
+    case kKey: {
+      int keyCode = RoundHalfEvenInt16(Val(s.SendBuffText));
+      Pic1_KeyDown(client, keyCode, 0);
+      break;
+    }
+    case kSeatHover: {
+      const double seat = RoundedNumber(s.SendBuffText);
+      if (seat >= 0 && seat <= 5) Tou_MouseMove(client, static_cast<int>(seat), 0, 0, 0, 0);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+bool PollPropPlugin(Client& client) {
+  SocialState& s = client.Social;
+  if (!s.PropPluginRuns() || !s.PropPlugin) return true;
+  const int items = s.PropPlugin->CheckSendBuff();
+  for (int i = 0; i < items; ++i) {
+    s.SendBuffKind = -1;
+    if (!s.PropPluginRuns() || !s.PropPlugin) return false;
+    s.PropPlugin->GetSendBuff(s.SendBuffObject, s.SendBuffText, s.SendBuffMessage, s.SendBuffKind,
+                              s.SendBuffList, s.SendBuffValues);
+    HandleSendBuff(client);
+  }
+  return true;
+}
+
+
+}  // namespace kelmar

@@ -1,0 +1,80 @@
+#include "table/table.h"
+
+#include "state/client.h"
+#include "social/social.h"
+
+namespace kelmar {
+
+namespace {
+
+void TellShowNext(Client& client) {
+  SocialState& s = client.Social;
+  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->initshownext(false);
+}
+
+}  // namespace
+
+void ShowLastResultRow(Client& client, NetMessage& row) {
+  TableState& table = client.Table;
+  table.HeldResultRow = row;
+  SocialState& s = client.Social;
+  if (s.PropPluginRuns()) {
+    // Only a running plug-in's show ends in the pump's score step; without
+    // one the row is shown now and must not be shown a second time.
+    table.ScoreStepPending = true;
+    table.PropShowPhase = PropShow::RowHeld;
+    s.ScoreInfoAmounts = {};
+    s.ScoreInfoLines = {};
+    s.ScoreInfoItems = {};
+    if (s.PropPlugin) s.PropPlugin->InitShowEnd();
+  } else {
+    ShowHandResult(client, row);
+  }
+}
+
+void NotePropScore(Client& client) { client.Table.PropScoreReceived = true; }
+
+bool PropShowScoreStep(Client& client) {
+  TableState& table = client.Table;
+  if (!table.ScoreStepPending) return true;
+  SocialState& s = client.Social;
+  if (!s.PropPluginRuns() || !s.PropPlugin) {
+    table.ScoreStepPending = false;
+    ShowHeldResultRow(client);
+    return false;
+  }
+  if (table.PropScoreReceived) {
+    if (s.PropPlugin->GetScoreInfo(s.ScoreInfoLines, s.ScoreInfoAmounts, s.ScoreInfoItems) != 1) return true;
+    table.PropScoreReceived = false;
+    table.ScoreStepPending = false;
+    s.ChestChosen = false;
+    if (s.PropPluginState == PropPluginMode::RunningWithChests) {
+      StartChestPick(client);
+    } else {
+      ShowHeldResultRow(client);
+      TellShowNext(client);
+    }
+    return true;
+  }
+  table.ScoreStepPending = false;
+  ShowHeldResultRow(client);
+  TellShowNext(client);
+  return true;
+}
+
+void ShowHeldResultRow(Client& client) { ShowHandResult(client, client.Table.HeldResultRow); }
+
+void EndPropsAtTable(Client& client) {
+  if (client.Table.PropShowPhase == PropShow::RowHeld) {
+    client.Table.CloseAfterPropShow = true;
+  } else if (client.Social.PropPluginRuns()) {
+    ExitProps(client, 0);
+  }
+}
+
+void ResetPropShow(TableState& table) {
+  table.CloseAfterPropShow = false;
+  table.PropShowPhase = PropShow::Idle;
+}
+
+}  // namespace kelmar
