@@ -1,6 +1,7 @@
 #include "state/client.h"
 
 #include "view/main_form.h"
+#include "platform/environment.h"
 #include "platform/socket.h"
 
 namespace kelmar {
@@ -16,7 +17,9 @@ Client::Client(const ClientServices& services, std::string launchLine)
       Disk(services.Disk),
       Env(services.Env),
       LaunchLine(std::move(launchLine)),
-      AppForms(services.Loop, services.Host) {}
+      AppForms(services.Loop, services.Host) {
+  Connection.ProgramFolder = Env.ProgramFolder();
+}
 
 Client::~Client() {
   // The socket may outlive the client; its events must not reach a dead one.

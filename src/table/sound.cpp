@@ -20,7 +20,7 @@ void InitSoundPaths(Client& client) {
   };
   auto& files = client.Table.SoundFiles;
   files.fill({});
-  for (int i = 1; i <= 7; ++i) files[i] = std::string(".") + kFiles[i];
+  for (int i = 1; i <= 7; ++i) files[i] = client.Connection.ProgramFolder + kFiles[i];
 }
 
 void OpenSoundDevice(Client& /*client*/, Form& /*form*/) {}
