@@ -17,22 +17,45 @@ QImage ToQImage(const Picture& picture) {
   return view.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 }
 
+namespace {
+
+struct CachedImage {
+  std::weak_ptr<const Picture> Source;
+  QImage Image;
+};
+
+// Every picture load makes a new picture, so the images of pictures that
+// have gone pile up here unless they are let go of.
+std::unordered_map<const Picture*, CachedImage>& ImageCache() {
+  static std::unordered_map<const Picture*, CachedImage> cache;
+  return cache;
+}
+
+// The gone pictures' images are dropped whenever the cache has doubled
+// since the last time, so they never outnumber the live ones (or a few
+// dozen) and the work stays constant per conversion.
+constexpr std::size_t kFewestBeforePruning = 32;
+
+}  // namespace
+
 const QImage& PictureImage(const PicturePtr& picture) {
-  struct Entry {
-    std::weak_ptr<const Picture> Source;
-    QImage Image;
-  };
-  static std::unordered_map<const Picture*, Entry> cache;
+  static std::size_t pruneAt = kFewestBeforePruning;
   static const QImage none;
   if (!picture) return none;
 
+  auto& cache = ImageCache();
   auto it = cache.find(picture.get());
   if (it != cache.end() && it->second.Source.lock() == picture) return it->second.Image;
-  if (cache.size() > 256) std::erase_if(cache, [](const auto& e) { return e.second.Source.expired(); });
-  Entry& entry = cache[picture.get()];
+  if (cache.size() >= pruneAt) {
+    std::erase_if(cache, [](const auto& e) { return e.second.Source.expired(); });
+    pruneAt = std::max(kFewestBeforePruning, 2 * cache.size());
+  }
+  CachedImage& entry = cache[picture.get()];
   entry.Source = picture;
   entry.Image = ToQImage(*picture);
   return entry.Image;
 }
+
+std::size_t PictureImagesHeld() { return ImageCache().size(); }
 
 }  // namespace kelmar
