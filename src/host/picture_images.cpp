@@ -31,24 +31,23 @@ std::unordered_map<const Picture*, CachedImage>& ImageCache() {
   return cache;
 }
 
-// The gone pictures' images are dropped whenever the cache has doubled
-// since the last time, so they never outnumber the live ones (or a few
-// dozen) and the work stays constant per conversion.
-constexpr std::size_t kFewestBeforePruning = 32;
+// The gone pictures' images are dropped every few conversions, so that at
+// most this many are held beside the live ones.
+constexpr std::size_t kConversionsBetweenPrunes = 16;
 
 }  // namespace
 
 const QImage& PictureImage(const PicturePtr& picture) {
-  static std::size_t pruneAt = kFewestBeforePruning;
+  static std::size_t sincePrune = 0;
   static const QImage none;
   if (!picture) return none;
 
   auto& cache = ImageCache();
   auto it = cache.find(picture.get());
   if (it != cache.end() && it->second.Source.lock() == picture) return it->second.Image;
-  if (cache.size() >= pruneAt) {
+  if (++sincePrune >= kConversionsBetweenPrunes) {
     std::erase_if(cache, [](const auto& e) { return e.second.Source.expired(); });
-    pruneAt = std::max(kFewestBeforePruning, 2 * cache.size());
+    sincePrune = 0;
   }
   CachedImage& entry = cache[picture.get()];
   entry.Source = picture;

@@ -32,8 +32,8 @@ TEST(PictureImages, ImagesOfGonePicturesDoNotPileUp) {
     EXPECT_EQ(PictureImage(passing).width(), 8);
     most = std::max(most, PictureImagesHeld());
   }
-  // No more gone ones than live ones, however many came and went.
-  EXPECT_LE(most, 2 * (live.size() + 1));
+  // A handful of gone ones beside the live ones, however many came and went.
+  EXPECT_LE(most, live.size() + 1 + 16);
   // The live ones are still converted once: the same image comes back.
   for (std::size_t i = 0; i < live.size(); ++i) EXPECT_EQ(&PictureImage(live[i]), images[i]) << i;
   EXPECT_EQ(PictureImage(live[7]).pixel(0, 0), 0xFF000007u);
