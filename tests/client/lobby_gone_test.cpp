@@ -10,6 +10,7 @@
 #include "connection/connection.h"
 #include "dispatch_fixture.h"
 #include "platform/forms/constants.h"
+#include "shared/messages/table.h"
 
 namespace kelmar {
 namespace {
@@ -22,11 +23,10 @@ enum class Rest { AfterTheLobbysLeave, AfterTheOwnOutOfCoinsNotice, AfterALinkLo
                   UnconnectedForAnUnknownProxyType, AtASeatedTable };
 
 NetMessage OwnOutOfCoins() {
-  NetMessage msg;
-  msg.SetCode(kTableStatusMessage);
-  msg.SetSubCode(3);
-  msg.SetSeatBit(1);  // the user's seat, seat 0
-  return msg;
+  msg::TableStatus status;
+  status.Kind = 3;
+  status.OutOfCoinsSeats = 1;  // the user's seat, seat 0
+  return status.Build();
 }
 
 class LobbyGoneTest : public DispatchFixture, public ::testing::WithParamInterface<Rest> {

@@ -13,6 +13,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -31,6 +32,7 @@
 #include "platform/window_endpoint_wire.h"
 #include "runtime_dir_fixture.h"
 #include "shared/message_codes.h"
+#include "shared/messages/login.h"
 #include "shared/net_message.h"
 #include "state/client.h"
 #include "support/fake_services.h"
@@ -250,13 +252,15 @@ class Peers {
     have_ += static_cast<std::size_t>(got);
     if (have_ < frame_.size()) return false;
     have_ = 0;
-    if (frame_[3] == kKeepAliveMessage && flooding_) KeepAlives.push_back(Clock::now());
-    if (frame_[3] != kLoginMessage) return false;
-    NetMessage reply;
-    reply.SetCode(kLoginReply);
-    reply.SetSubCode(1);
-    reply.SetU8(10, 4);
-    reply.SetU8(11, 15);
+    NetMessage received;
+    std::copy(frame_.begin(), frame_.end(), received.Bytes().begin());
+    if (received.Code() == kKeepAliveMessage && flooding_) KeepAlives.push_back(Clock::now());
+    if (received.Code() != kLoginMessage) return false;
+    msg::LoginReply accepted;
+    accepted.Result = msg::LoginReply::kAccepted;
+    accepted.TurnSeconds = 15;
+    accepted.TimeoutLimit = 3;
+    const NetMessage reply = accepted.Build();
     WriteFully(gameFd_, reply.Bytes().data(), reply.Bytes().size());
     return true;
   }
