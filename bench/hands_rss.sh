@@ -20,7 +20,7 @@ cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   [ -n "${client:-}" ] && kill "$client" 2>/dev/null || true
   wait 2>/dev/null || true
-  [ -n "${KEEP:-}" ] && cp "$work/server.err" /tmp/h24-server.err; rm -rf "$work"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 
