@@ -6,6 +6,8 @@
 #include "connection/startup.h"
 #include "play/card_clicks.h"
 #include "play/play_bar.h"
+#include "table/table.h"
+#include "view/table_buttons.h"
 
 namespace kelmar {
 
@@ -27,6 +29,12 @@ void WireMainForm(Client& client, MainForm& form) {
   };
   form.Operation.Click = [&client](int index) { Operation_Click(client, index); };
   form.Timerformer.Timer = [&client] { Timerformer_Timer(client); };
+
+  // --- The toolbar's boards ---------------------------------------------------
+  form.AnNiu.Click = [&client](int index) {
+    if (index == kScoreButton) ToggleScoreBoard(client);
+    if (index == kHandHistoryButton) ToggleHeroBoard(client);
+  };
 }
 
 }  // namespace kelmar

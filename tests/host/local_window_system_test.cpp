@@ -40,7 +40,7 @@ TEST_F(LocalWindowSystemTest, OwnWindowAnswersSentAndQueuesPosted) {
   EXPECT_EQ(endpoint->Caption(), "Self");
   EXPECT_FALSE(windows_.Listen("Self", [](const WindowMessage&) { return 0; })) << "caption is taken";
 
-  EXPECT_EQ(windows_.SendMessage("Self", 21, 0, 0), 42);
+  EXPECT_EQ(windows_.SendMessage("Self", 21, 0, 0).Answer, 42);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].SenderPid, ::getpid());
 
@@ -61,7 +61,7 @@ TEST_F(LocalWindowSystemTest, PostedMessagesWaitOutASend) {
     return 1;
   });
   ASSERT_TRUE(other && self);
-  EXPECT_EQ(windows_.SendMessage("Self", LobbyMsgConnected, 0, 0), 1);
+  EXPECT_EQ(windows_.SendMessage("Self", LobbyMsgConnected, 0, 0).Answer, 1);
   EXPECT_EQ(postedSeen, 0);
   EXPECT_TRUE(WaitUntil(loop_, [&] { return postedSeen == 1; }));
 }
@@ -73,7 +73,7 @@ TEST_F(LocalWindowSystemTest, HandlerMayCloseItsOwnWindow) {
     return 9;
   });
   ASSERT_TRUE(endpoint);
-  EXPECT_EQ(windows_.SendMessage("Closing", LobbyMsgIdle, 0, 0), 9);
+  EXPECT_EQ(windows_.SendMessage("Closing", LobbyMsgIdle, 0, 0).Answer, 9);
   EXPECT_FALSE(windows_.FindWindow("Closing"));
   loop_.DoEvents();  // the deferred clean-up runs safely
 }
@@ -107,7 +107,7 @@ TEST_F(LocalWindowSystemTest, MalformedConnectionsAreDroppedAndTheWindowLivesOn)
   for (const auto& bytes : kBad) ConnectAndWrite(path, bytes);
   for (int i = 0; i < 5; ++i) loop_.DoEvents();
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(windows_.SendMessage("Sturdy", LobbyMsgInHand, 0, 0), 1);
+  EXPECT_EQ(windows_.SendMessage("Sturdy", LobbyMsgInHand, 0, 0).Answer, 1);
   for (int i = 0; i < 5; ++i) loop_.DoEvents();
   EXPECT_EQ(calls, 1);
 }
@@ -232,7 +232,7 @@ TEST_F(LocalWindowSystemTest, FloodOfConnectionsKeepsOnlyTheNewestWaiting) {
       WaitUntil(loop_, [&] { return closedOf(0, kExtra) == kExtra || closedOf(kExtra, flood.size()) > 0; }));
   EXPECT_EQ(closedOf(0, kExtra), kExtra);
   EXPECT_EQ(closedOf(kExtra, flood.size()), 0u) << "the newest still wait for their message";
-  EXPECT_EQ(windows_.SendMessage("Flooded", LobbyMsgInHand, 0, 0), 1);
+  EXPECT_EQ(windows_.SendMessage("Flooded", LobbyMsgInHand, 0, 0).Answer, 1);
 }
 
 TEST_F(LocalWindowSystemTest, EndpointFolderIsPrivate) {
