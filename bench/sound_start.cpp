@@ -28,7 +28,7 @@ struct SoundClient : FakeServices {
   explicit SoundClient(SdlSoundDevice& device) {
     windows.AddWindow("Wendrowe", 200);
     soundDevice = &device;
-    environment.ProgramFolderValue = ProcessEnvironment().ProgramFolder();
+    environment.Folder = ProcessEnvironment().ProgramFolder();
     client = std::make_unique<Client>(Services(), "bench$secret$127.0.0.1$8000$北京$");
     StartClient(*client);
   }

@@ -41,7 +41,10 @@ void PostToLobby(Client& client, std::uint32_t msg);
 std::int32_t LobbyWndProc(Client& client, const WindowMessage& message);
 
 // Starts and stops answering on the table window's caption. Install is
-// false when another window already has that caption.
+// false when another window already has that caption. While it answers,
+// the lobby's window is looked for every kLobbyWatchMs; once it is gone the
+// process ends, in every state of the client.
+inline constexpr std::uint32_t kLobbyWatchMs = 2000;
 bool InstallLobbyWndProc(Client& client);
 void RemoveLobbyWndProc(Client& client);
 

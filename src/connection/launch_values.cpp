@@ -25,9 +25,14 @@ void ShowLocation(Client& client) {
 
 }  // namespace
 
-LaunchLineOutcome ReadLaunchLine(Client& client) {
+LaunchLineOutcome ReadLaunchLine(Client& client, std::string& failure) {
   const LaunchLineValues line = ParseLaunchLine(client.LaunchLine);
   if (line.Outcome == LaunchLineOutcome::Empty) return line.Outcome;
+  if (line.NotUtf8) {
+    failure = "the launch line is not UTF-8 text";
+  } else if (line.Outcome == LaunchLineOutcome::Failed) {
+    failure = std::string("the launch line's ") + LaunchFieldName(line.FailedField) + " cannot be taken";
+  }
   ConnectionState& c = client.Connection;
   c.SpectatorMode = line.SpectatorMode;
   if (line.LoginName) {

@@ -82,13 +82,27 @@ std::int32_t LobbyWndProc(Client& client, const WindowMessage& message) {
   return 0;
 }
 
+void WatchLobby(Client& client) {
+  client.Connection.LobbyWatch.Start(client.Loop, kLobbyWatchMs, [&client] {
+    // Idle between tables nothing else looks: the client would outlive its
+    // lobby and keep the second-copy lock from the next start.
+    if (!client.Windows.FindWindow(LobbyWindowCaption(client))) client.Loop.End();
+    WatchLobby(client);
+  });
+}
+
 bool InstallLobbyWndProc(Client& client) {
   client.Connection.TableWindow = client.Windows.Listen(
       client.Main().Caption,
       [&client](const WindowMessage& message) { return LobbyWndProc(client, message); });
-  return client.Connection.TableWindow != nullptr;
+  if (!client.Connection.TableWindow) return false;
+  WatchLobby(client);
+  return true;
 }
 
-void RemoveLobbyWndProc(Client& client) { client.Connection.TableWindow.reset(); }
+void RemoveLobbyWndProc(Client& client) {
+  client.Connection.LobbyWatch.Stop();
+  client.Connection.TableWindow.reset();
+}
 
 }  // namespace kelmar

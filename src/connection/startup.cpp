@@ -1,6 +1,7 @@
 #include "connection/startup.h"
 
 #include <exception>
+#include <string>
 
 #include "platform/environment.h"
 #include "state/client.h"
@@ -11,6 +12,7 @@
 #include "transport/login_message.h"
 #include "connection/proxy_handshake.h"
 #include "connection/window_sizing.h"
+#include "platform/environment.h"
 #include "platform/event_loop.h"
 #include "platform/instance_lock.h"
 #include "platform/message_box.h"
@@ -24,17 +26,28 @@ namespace kelmar {
 namespace {
 
 // A failure of start-up: thrown by its steps, caught by its one handler.
-struct StartupFailure {};
+// The reason names what failed, never a ticket or a password.
+struct StartupFailure {
+  std::string Reason;
+};
 
-void Check(bool ok) {
-  if (!ok) throw StartupFailure{};
+void Check(bool ok, const char* reason) {
+  if (!ok) throw StartupFailure{reason};
+}
+
+// A launcher tells a failed start from a normal end by the status and the
+// one line; the lobby sees what it always saw: its window restored, if it
+// is still there.
+void EndFailedStartup(Client& client, const std::string& reason, bool restoreLobby) {
+  client.Env.ReportFailure("start-up failed: " + reason);
+  if (restoreLobby) RestoreLobbyWindow(client.Transport, client.Windows);
+  client.Loop.End(kStartupFailedStatus);
 }
 
 void RefuseSecondCopy(Client& client) {
   if (client.Lock.Acquire()) return;
   client.MsgBox.Show(kAlreadyRunningText, kWarningTitle, kMbOkOnly);
-  RestoreLobbyWindow(client);
-  client.Loop.End();
+  EndFailedStartup(client, "another copy is already running", true);
 }
 
 void ResetStartState(Client& client, MainForm& form) {
@@ -112,6 +125,7 @@ void RunStartup(Client& client, MainForm& form) {
   c.ProgramFolder = client.Env.ProgramFolder();
   ResetRingBuffers(client);
   RefuseSecondCopy(client);
+  Check(!c.ProgramFolder.empty(), "the program's folder could not be found");
   ResetStartState(client, form);
   SizeWindowForScreen(client);
   ResetFlags(client);
@@ -124,18 +138,19 @@ void RunStartup(Client& client, MainForm& form) {
   c.InGame = 0;
 
   LoadPictureIds(play.Ids, c.ScaleX);
-  Check(LayoutSeats(form, play.Ids, c.ScaleX, c.ScaleY, table));
+  Check(LayoutSeats(form, play.Ids, c.ScaleX, c.ScaleY, table), "the seats could not be laid out");
 
   c.LoginAccepted = false;
   ResetShuffleScreen(client, form);
   table.HandsPlayed = 0;
 
-  const LaunchLineOutcome launchLine = ReadLaunchLine(client);
+  std::string launchLineFailure;
+  const LaunchLineOutcome launchLine = ReadLaunchLine(client, launchLineFailure);
   if (launchLine == LaunchLineOutcome::Empty) {
     client.MsgBox.Show(kNoLaunchLineText, kWarningTitle, kMbOkOnly);
-    client.Loop.End();
+    EndFailedStartup(client, "no launch line; the lobby starts this program", false);
   }
-  Check(launchLine == LaunchLineOutcome::Read);
+  if (launchLine != LaunchLineOutcome::Read) throw StartupFailure{launchLineFailure};
 
   form.Sysmsg[0].Clear();
   form.Sysmsg[0].AddItem("正在连接服务器...");
@@ -143,7 +158,10 @@ void RunStartup(Client& client, MainForm& form) {
   client.Transport.ProxyDone = true;
 
   const std::optional<NetMessage> login = BuildLoginMessage(c.LoginName, c.LoginTicket);
-  Check(login.has_value());
+  if (!login) {
+    Check(BuildLoginMessage(c.LoginName, "").has_value(), "the login name does not fit the login message");
+    Check(false, "the login ticket does not fit the login message");
+  }
   c.LoginMessage = *login;
 
   ConnectToGameServer(client, form);
@@ -156,17 +174,18 @@ void RunStartup(Client& client, MainForm& form) {
     client.Transport.LobbyCaption = kDefaultLobbyCaption;
   }
 
-  RestoreLobbyWindow(client);
+  Check(RestoreLobbyWindow(client.Transport, client.Windows) == LobbyAnswer::Answered,
+        "the lobby window was not found");
 
   form.Show();
-  Check(LayoutTable(form, play.Ids, c.ScaleX, c.ScaleY, table));
+  Check(LayoutTable(form, play.Ids, c.ScaleX, c.ScaleY, table), "the table could not be laid out");
 
   play.custom[0].seat = 0;
   c.Reconnected = false;
   if (c.SpectatorMode) table.HandsPlayed = 0;
 
   // Without its endpoint the lobby could not reach the table window.
-  Check(InstallLobbyWndProc(client));
+  Check(InstallLobbyWndProc(client), "the table window's endpoint could not be opened");
 }
 
 }  // namespace
@@ -196,12 +215,10 @@ void MainForm_Load(Client& client) {
     RunStartup(client, form);
   } catch (const ProgramEnded&) {
     throw;
-  } catch (const StartupFailure&) {
-    RestoreLobbyWindow(client);
-    client.Loop.End();
-  } catch (const std::exception&) {
-    RestoreLobbyWindow(client);
-    client.Loop.End();
+  } catch (const StartupFailure& failure) {
+    EndFailedStartup(client, failure.Reason, true);
+  } catch (const std::exception& error) {
+    EndFailedStartup(client, std::string("an internal error: ") + error.what(), true);
   }
 }
 

@@ -20,6 +20,11 @@ void MainForm_Unload(Client& client);
 // type starts none.
 void ConnectToGameServer(Client& client, MainForm& form);
 
+// The exit status of every start-up that ends before the client runs: a
+// failure, a second copy or a missing launch line. One line on standard
+// error says which.
+inline constexpr int kStartupFailedStatus = 1;
+
 inline constexpr const char* kWarningTitle = "警告";
 inline constexpr const char* kNoLaunchLineText = "本游戏需从游戏大厅中启动！";
 inline constexpr const char* kAlreadyRunningText = "Vostrel已经运行！";

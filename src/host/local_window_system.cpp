@@ -10,10 +10,12 @@
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,37 @@
 
 namespace kelmar {
 namespace {
+
+// How long an accepted connection may take to send its 16 bytes.
+constexpr int kMessageReadTimeoutMs = kWindowAnswerTimeoutMs;
+// Connections still sending their message, per window; beyond it the oldest
+// is dropped, so a flood of silent ones costs a bounded amount.
+constexpr std::size_t kPendingLimit = 64;
+
+// An accepted connection whose message has not all arrived. Its bytes are
+// read as they come, so a sender that stalls holds up nobody but itself.
+struct PendingConnection {
+  std::uint64_t Id = 0;
+  int Fd = -1;
+  pid_t Pid = 0;
+  QDeadlineTimer Deadline;
+  std::array<std::uint8_t, kWindowMessageSize> Bytes{};
+  std::size_t Have = 0;
+  QSocketNotifier* Notifier = nullptr;
+
+  PendingConnection() = default;
+  PendingConnection(const PendingConnection&) = delete;
+  PendingConnection& operator=(const PendingConnection&) = delete;
+
+  ~PendingConnection() {
+    if (Notifier) {
+      // Possibly inside its own activation, so not deleted right here.
+      Notifier->setEnabled(false);
+      Notifier->deleteLater();
+    }
+    if (Fd >= 0) ::close(Fd);
+  }
+};
 
 // One window of this process. The listening socket is our own rather than a
 // QLocalServer's: SendMessage accepts on it directly while it waits, and a
@@ -37,16 +70,24 @@ struct Listener {
   dev_t Device = 0;
   ino_t Inode = 0;
   QSocketNotifier* Notifier = nullptr;
+  QTimer* DropTimer = nullptr;
+  std::deque<std::unique_ptr<PendingConnection>> Pending;  // oldest first
+  std::uint64_t NextPendingId = 1;
 
   bool IsOpen() const { return Fd >= 0; }
 
   void Close() {
     Handler = nullptr;
+    Pending.clear();
     if (Notifier) {
-      // Possibly inside its own activation, so not deleted right here.
       Notifier->setEnabled(false);
       Notifier->deleteLater();
       Notifier = nullptr;
+    }
+    if (DropTimer) {
+      DropTimer->stop();
+      DropTimer->deleteLater();
+      DropTimer = nullptr;
     }
     if (Fd < 0) return;
     // Leave alone a socket file that a newer window has put in our place.
@@ -108,15 +149,6 @@ bool WriteAll(QLocalSocket& socket, std::span<const std::uint8_t> bytes, const Q
   return true;
 }
 
-bool ReadExactly(QLocalSocket& socket, std::span<std::uint8_t> out, const QDeadlineTimer& deadline) {
-  auto size = static_cast<qint64>(out.size());
-  while (socket.bytesAvailable() < size) {
-    if (socket.state() != QLocalSocket::ConnectedState || deadline.hasExpired()) return false;
-    socket.waitForReadyRead(RemainingMs(deadline));
-  }
-  return socket.read(reinterpret_cast<char*>(out.data()), size) == size;
-}
-
 void DeliverPostedLater(std::weak_ptr<Listener> weak, WindowMessage message) {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
@@ -131,33 +163,77 @@ void DeliverPostedLater(std::weak_ptr<Listener> weak, WindowMessage message) {
 
 // Inside SendMessage a posted message waits for the event loop, as posted
 // messages do; otherwise it is handled in arrival order with the rest.
-void ServeConnection(const std::shared_ptr<Listener>& listener, int fd, bool insideSend) {
-  std::optional<PeerCredentials> peer = SameUserPeer(fd);
-  if (!peer) {
-    ::close(fd);
-    return;
-  }
-  QLocalSocket socket;
-  if (!socket.setSocketDescriptor(fd)) {
-    ::close(fd);
-    return;
-  }
-  std::array<std::uint8_t, kWindowMessageSize> bytes{};
-  if (!ReadExactly(socket, bytes, QDeadlineTimer(kWindowAnswerTimeoutMs))) return;
-  std::optional<WindowMessage> message = DecodeWindowMessage(bytes);
+void Serve(const std::shared_ptr<Listener>& listener, std::unique_ptr<PendingConnection> connection,
+           bool insideSend) {
+  std::optional<WindowMessage> message = DecodeWindowMessage(connection->Bytes);
   if (!message) return;
-  message->SenderPid = peer->Pid;
+  message->SenderPid = connection->Pid;
 
   bool posted = message->Kind == WindowMessageKind::Posted;
   if (posted && insideSend) {
     DeliverPostedLater(listener, *message);
     return;
   }
-  if (posted) socket.close();                        // its sender waits for nothing
+  if (posted) connection.reset();                    // its sender waits for nothing
   WindowMessageHandler handler = listener->Handler;  // it may close its own window
   if (!handler) return;
   std::int32_t answer = handler(*message);
-  if (!posted) WriteAll(socket, EncodeWindowAnswer(answer), QDeadlineTimer(kWindowAnswerTimeoutMs));
+  if (posted) return;
+  // Four bytes on a connection that has carried nothing back yet always fit
+  // its buffer, so this neither blocks nor comes up short.
+  auto bytes = EncodeWindowAnswer(answer);
+  ::send(connection->Fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+enum class ReadResult { Waiting, Complete, Failed };
+
+ReadResult ReadMore(PendingConnection& connection) {
+  while (connection.Have < connection.Bytes.size()) {
+    ssize_t got = ::read(connection.Fd, connection.Bytes.data() + connection.Have,
+                         connection.Bytes.size() - connection.Have);
+    if (got > 0) {
+      connection.Have += static_cast<std::size_t>(got);
+    } else if (got < 0 && errno == EINTR) {
+      continue;
+    } else if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      return ReadResult::Waiting;
+    } else {
+      return ReadResult::Failed;  // closed before the whole message, or broken
+    }
+  }
+  return ReadResult::Complete;
+}
+
+void ArmDropTimer(Listener& listener) {
+  if (!listener.DropTimer) return;
+  if (listener.Pending.empty()) {
+    listener.DropTimer->stop();
+    return;
+  }
+  qint64 remaining = listener.Pending.front()->Deadline.remainingTime();
+  listener.DropTimer->start(static_cast<int>(std::clamp<qint64>(remaining, 0, kMessageReadTimeoutMs)));
+}
+
+void DropExpired(Listener& listener) {
+  // Deadlines run in accept order, so the expired ones are at the front.
+  while (!listener.Pending.empty() && listener.Pending.front()->Deadline.hasExpired()) {
+    listener.Pending.pop_front();
+  }
+  ArmDropTimer(listener);
+}
+
+// Reads what the connection has sent so far and serves it once whole.
+void ReadPending(const std::shared_ptr<Listener>& listener, std::uint64_t id, bool insideSend) {
+  auto& pending = listener->Pending;
+  auto it = std::find_if(pending.begin(), pending.end(),
+                         [id](const std::unique_ptr<PendingConnection>& c) { return c->Id == id; });
+  if (it == pending.end()) return;
+  ReadResult result = ReadMore(**it);
+  if (result == ReadResult::Waiting) return;
+  std::unique_ptr<PendingConnection> connection = std::move(*it);
+  pending.erase(it);
+  ArmDropTimer(*listener);
+  if (result == ReadResult::Complete) Serve(listener, std::move(connection), insideSend);
 }
 
 void AcceptWaiting(const std::shared_ptr<Listener>& listener, bool insideSend) {
@@ -167,7 +243,27 @@ void AcceptWaiting(const std::shared_ptr<Listener>& listener, bool insideSend) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
       return;
     }
-    ServeConnection(listener, fd, insideSend);
+    std::optional<PeerCredentials> peer = SameUserPeer(fd);
+    if (!peer) {
+      ::close(fd);
+      continue;
+    }
+    auto connection = std::make_unique<PendingConnection>();
+    connection->Id = listener->NextPendingId++;
+    connection->Fd = fd;
+    connection->Pid = peer->Pid;
+    connection->Deadline = QDeadlineTimer(kMessageReadTimeoutMs, Qt::PreciseTimer);
+    connection->Notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+    QObject::connect(connection->Notifier, &QSocketNotifier::activated,
+                     [weak = std::weak_ptr<Listener>(listener), id = connection->Id] {
+                       if (std::shared_ptr<Listener> l = weak.lock()) ReadPending(l, id, false);
+                     });
+    if (listener->Pending.size() >= kPendingLimit) listener->Pending.pop_front();
+    std::uint64_t id = connection->Id;
+    listener->Pending.push_back(std::move(connection));
+    ArmDropTimer(*listener);
+    // A sender usually writes at once, so its message may be whole already.
+    ReadPending(listener, id, insideSend);
   }
 }
 
@@ -183,18 +279,40 @@ std::optional<std::int32_t> AwaitAnswer(QLocalSocket& socket, const QDeadlineTim
       if (socket.bytesAvailable() >= static_cast<qint64>(answer.size())) break;
       return std::nullopt;
     }
+    // The answer, then each window's listening socket and the connections
+    // it has yet to read; the event loop is not running to serve them.
+    struct Watched {
+      std::shared_ptr<Listener> Owner;
+      std::optional<std::uint64_t> PendingId;  // none: the listening socket
+    };
     std::vector<pollfd> fds{{static_cast<int>(socket.socketDescriptor()), POLLIN, 0}};
-    std::vector<std::shared_ptr<Listener>> open;
+    std::vector<Watched> watched;
+    int waitMs = RemainingMs(deadline);
     for (const std::weak_ptr<Listener>& weak : OpenListeners()) {
       std::shared_ptr<Listener> listener = weak.lock();
       if (!listener || !listener->IsOpen()) continue;
+      DropExpired(*listener);
       fds.push_back({listener->Fd, POLLIN, 0});
-      open.push_back(std::move(listener));
+      watched.push_back({listener, std::nullopt});
+      for (const std::unique_ptr<PendingConnection>& connection : listener->Pending) {
+        fds.push_back({connection->Fd, POLLIN, 0});
+        watched.push_back({listener, connection->Id});
+      }
+      if (!listener->Pending.empty()) {
+        waitMs = std::min(waitMs, RemainingMs(listener->Pending.front()->Deadline));
+      }
     }
-    if (::poll(fds.data(), fds.size(), RemainingMs(deadline)) < 0 && errno != EINTR) return std::nullopt;
+    if (::poll(fds.data(), fds.size(), waitMs) < 0 && errno != EINTR) return std::nullopt;
     if (fds[0].revents != 0) socket.waitForReadyRead(0);
-    for (std::size_t i = 0; i < open.size(); ++i) {
-      if (fds[i + 1].revents != 0) AcceptWaiting(open[i], true);
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+      if (fds[i + 1].revents == 0) continue;
+      const Watched& w = watched[i];
+      if (!w.Owner->IsOpen()) continue;  // closed by a handler just now
+      if (w.PendingId) {
+        ReadPending(w.Owner, *w.PendingId, true);
+      } else {
+        AcceptWaiting(w.Owner, true);
+      }
     }
   }
   socket.read(reinterpret_cast<char*>(answer.data()), static_cast<qint64>(answer.size()));
@@ -277,6 +395,12 @@ std::unique_ptr<WindowEndpoint> LocalWindowSystem::Listen(const std::string& cap
                    [weak = std::weak_ptr<Listener>(listener)] {
                      if (std::shared_ptr<Listener> l = weak.lock()) AcceptWaiting(l, false);
                    });
+  listener->DropTimer = new QTimer;
+  listener->DropTimer->setSingleShot(true);
+  listener->DropTimer->setTimerType(Qt::PreciseTimer);
+  QObject::connect(listener->DropTimer, &QTimer::timeout, [weak = std::weak_ptr<Listener>(listener)] {
+    if (std::shared_ptr<Listener> l = weak.lock()) DropExpired(*l);
+  });
 
   std::vector<std::weak_ptr<Listener>>& open = OpenListeners();
   std::erase_if(open, [](const std::weak_ptr<Listener>& weak) { return weak.expired(); });

@@ -36,26 +36,46 @@ QImage ToQImage(const Picture& picture) {
   return view.convertToFormat(Opaque(picture) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 }
 
+namespace {
+
+struct CachedImage {
+  std::weak_ptr<const Picture> Source;
+  QImage Image;
+  bool Shares = false;  // the image is the picture's own pixels and keeps the picture
+};
+
+// Every picture load makes a new picture, so the images of pictures that
+// have gone pile up here unless they are let go of.
+std::unordered_map<const Picture*, CachedImage>& ImageCache() {
+  static std::unordered_map<const Picture*, CachedImage> cache;
+  return cache;
+}
+
+// The gone pictures' images are dropped every few conversions, so that at
+// most this many are held beside the live ones.
+constexpr std::size_t kConversionsBetweenPrunes = 16;
+
+bool Gone(const CachedImage& entry) {
+  // A shared image holds one reference itself: with no other left, the
+  // picture is gone for the forms.
+  return entry.Shares ? entry.Source.use_count() <= 1 : entry.Source.expired();
+}
+
+}  // namespace
+
 const QImage& PictureImage(const PicturePtr& picture) {
-  struct Entry {
-    std::weak_ptr<const Picture> Source;
-    QImage Image;
-    bool Shares = false;  // the image is the picture's own pixels and keeps the picture
-  };
-  static std::unordered_map<const Picture*, Entry> cache;
+  static std::size_t sincePrune = 0;
   static const QImage none;
   if (!picture) return none;
 
+  auto& cache = ImageCache();
   auto it = cache.find(picture.get());
   if (it != cache.end() && it->second.Source.lock() == picture) return it->second.Image;
-  if (cache.size() > 256) {
-    // A shared image holds one reference itself: with no other left, the
-    // picture is gone for the forms.
-    std::erase_if(cache, [](const auto& e) {
-      return e.second.Shares ? e.second.Source.use_count() <= 1 : e.second.Source.expired();
-    });
+  if (++sincePrune >= kConversionsBetweenPrunes) {
+    std::erase_if(cache, [](const auto& e) { return Gone(e.second); });
+    sincePrune = 0;
   }
-  Entry& entry = cache[picture.get()];
+  CachedImage& entry = cache[picture.get()];
   entry.Source = picture;
   entry.Shares = false;
   const Picture& p = *picture;
@@ -71,5 +91,7 @@ const QImage& PictureImage(const PicturePtr& picture) {
   }
   return entry.Image;
 }
+
+std::size_t PictureImagesHeld() { return ImageCache().size(); }
 
 }  // namespace kelmar

@@ -1,5 +1,8 @@
 #include "host/process_environment.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -13,10 +16,17 @@ std::optional<std::string> ProcessEnvironment::Get(const std::string& name) cons
 }
 
 std::string ProcessEnvironment::ProgramFolder() const {
+  // The kernel's own record of the file this process runs, so neither the
+  // current folder nor the name the launcher used changes it.
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error || !program.has_parent_path()) return ".";
+  if (error || !program.is_absolute() || !program.has_parent_path()) return {};
   return program.parent_path().string();
+}
+
+void ProcessEnvironment::ReportFailure(std::string_view line) {
+  std::fprintf(stderr, "kelmar: %.*s\n", static_cast<int>(line.size()), line.data());
+  std::fflush(stderr);
 }
 
 }  // namespace kelmar

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
+#include <limits>
+#include <mutex>
 #include <vector>
 
 #include "platform/ini_format.h"
@@ -169,9 +172,47 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// "<file>.tmp-<pid>", and "<file>.tmp-<pid>-<n>" as earlier writers named
+// them: the pid of the writer, or nullopt for any other name.
+std::optional<pid_t> TempFileWriter(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  std::string_view rest = name.substr(prefix.size());
+  long pid = 0;
+  auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+  if (error != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
+  rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+  if (!rest.empty()) {
+    unsigned long serial = 0;
+    auto [serialEnd, serialError] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), serial);
+    if (rest[0] != '-' || serialError != std::errc() || serialEnd != rest.data() + rest.size()) {
+      return std::nullopt;
+    }
+  }
+  return static_cast<pid_t>(pid);
+}
+
+// A writer stopped between writing and renaming leaves its temporary file;
+// those of this process and of processes that no longer run are removed.
+void RemoveStaleTempFiles(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string prefix = target.filename().string() + ".tmp-";
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const std::optional<pid_t> writer = TempFileWriter(name, prefix);
+    if (!writer) continue;
+    if (*writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH)) unlink(it->path().c_str());
+  }
+}
+
 // Writes beside the file and renames over it: readers and a crash see the
 // old file or the new one, never a part.
 bool ReplaceFile(std::string path, std::string_view content) {
+  // One temporary name per file and process, so writes from two threads must not meet.
+  static std::mutex writing;
+  const std::lock_guard<std::mutex> lock(writing);
+
   std::error_code error;
   if (std::filesystem::is_symlink(path, error)) {
     const auto target = std::filesystem::canonical(path, error);
@@ -180,14 +221,10 @@ bool ReplaceFile(std::string path, std::string_view content) {
   struct stat old {};
   const bool existed = stat(path.c_str(), &old) == 0;
 
-  static std::atomic<unsigned> counter{0};
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
+  RemoveStaleTempFiles(path);
+  const std::string temp = path + ".tmp-" + std::to_string(getpid());
+  unlink(temp.c_str());  // in case the folder could not be listed
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
 
   bool ok = (!existed || fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, content) && fsync(fd) == 0;

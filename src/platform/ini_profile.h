@@ -43,8 +43,10 @@ std::string GetProfileString(const std::string& file, std::string_view section, 
 // With a key and a value: sets the key, creating the file, the section and
 // the key when missing. With a key and no value: deletes that key. With no
 // key: deletes the whole section. The file is replaced through a temporary
-// file beside it, so a crash leaves either the old or the new file. Returns
-// false when the file could not be read or written.
+// file beside it, so a crash leaves either the old or the new file; the
+// temporary files that stopped writers (this process, or processes that no
+// longer run) left beside it are removed by the next write. Returns false
+// when the file could not be read or written.
 bool WriteProfileString(const std::string& file, std::string_view section,
                         std::optional<std::string_view> key, std::optional<std::string_view> value);
 

@@ -44,6 +44,15 @@ std::size_t Utf8CharLen(std::string_view utf8, std::size_t pos) {
   return length;
 }
 
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t length = Utf8CharLen(text, pos);
+    if (length == 1 && static_cast<unsigned char>(text[pos]) >= 0x80) return false;
+    pos += length;
+  }
+  return true;
+}
+
 std::size_t CharCount(std::string_view utf8) {
   std::size_t count = 0;
   for (std::size_t pos = 0; pos < utf8.size(); pos += Utf8CharLen(utf8, pos)) ++count;

@@ -24,6 +24,8 @@ std::string GbkToUtf8(std::string_view gbk);
 // Bytes of the UTF-8 character at pos: 1 for a byte that starts no valid
 // sequence, 0 at the end of the text.
 std::size_t Utf8CharLen(std::string_view utf8, std::size_t pos);
+// True when every byte belongs to a well-formed UTF-8 character.
+bool IsValidUtf8(std::string_view text);
 // Characters of a UTF-8 text.
 std::size_t CharCount(std::string_view utf8);
 // Length of the text in GBK bytes, as it would go on the wire.

@@ -1,6 +1,7 @@
 #include "state/client.h"
 
 #include "view/main_form.h"
+#include "platform/environment.h"
 #include "platform/socket.h"
 
 namespace kelmar {
@@ -17,7 +18,9 @@ Client::Client(const ClientServices& services, std::string launchLine)
       Env(services.Env),
       Sound(services.Sound),
       LaunchLine(std::move(launchLine)),
-      AppForms(services.Loop, services.Host) {}
+      AppForms(services.Loop, services.Host) {
+  Connection.ProgramFolder = Env.ProgramFolder();
+}
 
 Client::~Client() {
   // The socket may outlive the client; its events must not reach a dead one.

@@ -16,6 +16,7 @@
 #include "shared/seat_record.h"
 #include "shared/seats.h"
 #include "shared/soft_timer.h"
+#include "transport/one_shot_timer.h"
 
 namespace kelmar {
 
@@ -105,8 +106,10 @@ struct ConnectionState {
   // The advert page of the last accepted login; empty unless it was a web page.
   std::string AdPageUrl;
   std::array<ScoreSeat, kSeatCount> ScoreSeats{};
-  // Where the hand-history file lives: the program's folder.
-  std::string ProgramFolder = ".";
+  // The folder of the program's file, whatever the current folder: the
+  // hand-history file and the sound files are found from here. Empty when it
+  // could not be found, which fails the start-up.
+  std::string ProgramFolder;
 
   // --- The reconnect --------------------------------------------------------
   // The reconnect request, made from the login. While ReconnectPending the
@@ -120,6 +123,9 @@ struct ConnectionState {
   // --- The lobby link ---------------------------------------------------------
   // The table window's endpoint while LobbyWndProc answers on it.
   std::unique_ptr<WindowEndpoint> TableWindow;
+  // Looks for the lobby's window every few seconds while the link lasts,
+  // whatever else runs or rests.
+  OneShotTimer LobbyWatch;
 
   std::minstd_rand Rnd{std::random_device{}()};
 };

@@ -66,6 +66,16 @@ bool FieldIsValid(int index, const std::string& text) {
 
 }  // namespace
 
+const char* LaunchFieldName(int index) {
+  static const char* const kNames[kLaunchLineFields] = {
+      "LoginName", "LoginTicket", "ServerHost",   "ServerPort",    "LocationText",
+      "ProxyType", "ProxyHost",   "ProxyPort",    "ProxyUser",     "ProxyPassword",
+      "AltLobbyMode", "LobbyCaption", "WindowCaption", "PropsAllowed", "PluginInitCode",
+  };
+  if (index < 0 || index >= kLaunchLineFields) return "the spectator number";
+  return kNames[index];
+}
+
 std::optional<double> ToNumber(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
@@ -118,6 +128,7 @@ LaunchLineFields SplitLaunchLine(std::string_view line) {
     rest.remove_prefix(end + 1);
     if (!FieldIsValid(index, text)) {
       result.Failed = true;
+      result.FailedField = index;
       return result;
     }
     result.Fields[index] = std::move(text);
@@ -125,6 +136,7 @@ LaunchLineFields SplitLaunchLine(std::string_view line) {
       result.TailNumber = ToNumber(rest);
       if (!result.TailNumber) {
         result.Failed = true;
+        result.FailedField = kLaunchLineFields;
         return result;
       }
     }
@@ -135,8 +147,14 @@ LaunchLineFields SplitLaunchLine(std::string_view line) {
 LaunchLineValues ParseLaunchLine(std::string_view line) {
   LaunchLineValues values;
   if (TrimBlanks(line).empty()) return values;
+  if (!IsValidUtf8(line)) {
+    values.Outcome = LaunchLineOutcome::Failed;
+    values.NotUtf8 = true;
+    return values;
+  }
   const LaunchLineFields split = SplitLaunchLine(line);
   values.Outcome = split.Failed ? LaunchLineOutcome::Failed : LaunchLineOutcome::Read;
+  values.FailedField = split.FailedField;
   values.SpectatorMode = split.SpectatorMode;
   const auto& f = split.Fields;
   const auto number = [&](int index) -> std::optional<std::int16_t> {

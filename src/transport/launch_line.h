@@ -21,7 +21,13 @@ struct LaunchLineFields {
   // A field or the tail that start-up cannot take; the fields before it are
   // read.
   bool Failed = false;
+  // Which one: the field's index (0 for the first), or kLaunchLineFields for
+  // a spectator's tail.
+  int FailedField = -1;
 };
+
+// The name of field index (0 for the first) as the lobby's line knows it.
+const char* LaunchFieldName(int index);
 
 // The line trimmed of blanks, split into its fields. An empty line has no
 // fields and is no failure.
@@ -33,6 +39,10 @@ enum class LaunchLineOutcome { Read, Empty, Failed };
 // it.
 struct LaunchLineValues {
   LaunchLineOutcome Outcome = LaunchLineOutcome::Empty;
+  // Why a line failed: it is no UTF-8 text (nothing of it is read), or the
+  // field FailedField (as in LaunchLineFields) cannot be taken.
+  bool NotUtf8 = false;
+  int FailedField = -1;
   bool SpectatorMode = false;
   std::optional<std::string> LoginName;
   std::optional<std::string> LoginTicket;
@@ -52,7 +62,9 @@ struct LaunchLineValues {
   std::optional<std::int16_t> PluginInitCode;
 };
 
-// Splits the line and reads each field as its value.
+// Splits the line and reads each field as its value. A line that is not
+// valid UTF-8 (text in another code page) fails whole: its names would
+// only come out as "?".
 LaunchLineValues ParseLaunchLine(std::string_view line);
 
 // The text as a classic conversion to a 16-bit integer would take it:

@@ -127,7 +127,7 @@ TEST_F(CardsFixture, DealStartsTheHandAndStopsTheCountdowns) {
   }
   EXPECT_EQ(ToLobby(), std::vector<std::uint32_t>{LobbyMsgHandStart});
   const TableState& t = client->Table;
-  EXPECT_EQ(t.SoundPath, "./../common/voices/sys010.wav");
+  EXPECT_EQ(t.SoundPath, client->Connection.ProgramFolder + "/../common/voices/sys010.wav");
   EXPECT_EQ(sound.LastStarted(), t.SoundPath);
   EXPECT_FALSE(sound.Latest(kSoundFileChannel).Looped);
   EXPECT_EQ(sound.Latest(kSoundFileChannel).Volume, 0);

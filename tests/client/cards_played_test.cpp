@@ -106,7 +106,7 @@ TEST_P(PlayedLayoutTest, CardsLieInFrontOfTheSeatWithFramesOnTheWildOnes) {
     EXPECT_EQ(record.FinishingPlace, 1);
     EXPECT_EQ(ShownId(Form().MC_img[seat]), 360);
   }
-  EXPECT_EQ(client->Table.SoundPath, "./../common/pk/sys070.wav");
+  EXPECT_EQ(client->Table.SoundPath, client->Connection.ProgramFolder + "/../common/pk/sys070.wav");
 }
 
 INSTANTIATE_TEST_SUITE_P(SeatsAndCounts, PlayedLayoutTest,
@@ -240,7 +240,7 @@ TEST_F(PlayedFixture, TheOwnPlayComingBackOnlySounds) {
   const TrickTable before = play.TrickCards;
   client->Table.SoundPath.clear();
   Plays(0, Naturals(2), 0);
-  EXPECT_EQ(client->Table.SoundPath, "./../common/pk/sys070.wav");
+  EXPECT_EQ(client->Table.SoundPath, client->Connection.ProgramFolder + "/../common/pk/sys070.wav");
   EXPECT_EQ(play.TrickCards, before);
   EXPECT_EQ(play.Last.LastPlayType, 2);
   EXPECT_EQ(play.custom[0].CardsHeld, 9);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,13 +85,17 @@ class ClientFixture : public ::testing::Test, protected FakeServices {
   // Starts the client; false when the start-up ended the process.
   bool Start(const std::string& launchLine = kDirectLine) {
     Make(launchLine);
+    endCode.reset();
     try {
       StartClient(*client);
-    } catch (const ProgramEnded&) {
+    } catch (const ProgramEnded& ended) {
+      endCode = ended.Code;
       return false;
     }
     return true;
   }
+  // The exit status of the last Start that ended the process.
+  std::optional<int> endCode;
   // Started, connected, logged in with a turn time of 15 s and a timeout
   // limit of 3; the bytes the client wrote so far are forgotten.
   void StartLoggedIn() {

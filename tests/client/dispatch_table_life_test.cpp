@@ -324,6 +324,34 @@ TEST_F(LeaveTest, ResetTableLeavesNoSocketNoSeatsNoBoardsAndNoHandHistory) {
   std::filesystem::remove_all(folder);
 }
 
+// The history file is the program folder's, which the environment gives
+// at construction: a file of the same name in the current folder stays.
+TEST_F(LeaveTest, ResetTableDeletesTheProgramFoldersHistoryNotTheCurrentFolders) {
+  const std::filesystem::path base =
+      std::filesystem::temp_directory_path() / ("kelmar-history-" + std::to_string(::getpid()));
+  const std::filesystem::path program = base / "program";
+  const std::filesystem::path current = base / "current";
+  std::filesystem::create_directories(program);
+  std::filesystem::create_directories(current);
+  std::ofstream(current / "info.qv") << "[juNum:1]\n";
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(current);
+  environment.Folder = program.string();
+  files.WritableFolders.insert(program.string());
+  client.reset();
+  ASSERT_NO_FATAL_FAILURE(StartLoggedIn());
+
+  ResetTable(*client);  // none in the program folder: nothing goes
+  EXPECT_TRUE(files.Removed.empty());
+
+  std::ofstream(program / "info.qv") << "[juNum:1]\n";
+  ResetTable(*client);
+  EXPECT_EQ(files.Removed, std::vector<std::string>{(program / "info.qv").string()});
+
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(base);
+}
+
 TEST_F(LeaveTest, ResetTableOnAClosedSocketWithoutHistoryOrBoardsDoesNotWait) {
   socket.Close();
   client->Connection.ProgramFolder = "/nonexistent-kelmar-folder";

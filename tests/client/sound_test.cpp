@@ -21,7 +21,7 @@ const std::string kDeal = "/prog/../common/voices/sys010.wav";
 class SoundTest : public ClientFixture {
  protected:
   void SetUp() override {
-    environment.ProgramFolderValue = "/prog";
+    environment.Folder = "/prog";
     ASSERT_TRUE(Start());
   }
   std::string Background() const { return client->Table.SoundFiles[kBackgroundSound]; }
@@ -132,7 +132,7 @@ struct FailureCase {
 class SoundFailureTest : public ClientFixture, public ::testing::WithParamInterface<FailureCase> {};
 
 std::map<int, std::string> WithBackground(std::map<int, std::string> playing) {
-  playing[kBackgroundChannel] = "./../common/music/majiang.wav";
+  playing[kBackgroundChannel] = "/prog/../common/music/majiang.wav";
   return playing;
 }
 
@@ -164,6 +164,7 @@ const FailureCase kFailures[] = {
 
 TEST_P(SoundFailureTest, ARefusalClearsSoundReadyOnlyWhereTheTableSays) {
   const FailureCase& f = GetParam();
+  environment.Folder = "/prog";
   ASSERT_TRUE(Start());
   PlaySoundFile(*client, kClick, false);
   f.Refuse(sound);
@@ -196,6 +197,7 @@ TEST_F(SoundStartTest, WithoutADeviceTheClientStartsSilentAndStaysSo) {
 
 TEST_F(SoundStartTest, ARefusedPriorityClearsSoundReadyButTheDeviceStillPlays) {
   sound.RefusePriority = true;
+  environment.Folder = "/prog";
   ASSERT_TRUE(Start());
   EXPECT_FALSE(client->Table.SoundReady);
   // The device stays and is still given the sounds, the background first.

@@ -142,34 +142,50 @@ TEST_F(StartupTest, AProxyThatSendsMoreThanItsBufferHoldsIsJudgedAndEndsNothing)
 struct FailCase {
   const char* what;
   std::string line;
+  // What the one line on standard error names.
+  std::string reason;
   std::string restoredLobby = "Wendrowe";
 };
 
+// The lobby sees no message box; the launcher gets a failed status and one
+// line that names the failure.
 TEST_F(StartupTest, AFailedStartRestoresTheLobbyAndEndsWithoutAMessage) {
   windows.AddWindow("MyLobby", kLobbyPid);
   const FailCase cases[] = {
-      {"only field ends: the port is empty", "$$$$$$$$"},
-      {"a port that is no number", "n$t$h$abc$loc$"},
-      {"a port above 32767", "n$t$h$40000$loc$"},
-      {"an empty numeric field", "n$t$h$8000$loc$$"},
-      {"a proxy type that is no number", "n$t$h$8000$loc$x$"},
-      {"a proxy port that is no number", "n$t$h$8000$loc$5$ph$p$"},
-      {"a proxy user of 256 bytes", "n$t$h$8000$loc$5$ph$1080$" + Repeat("u", 256) + "$"},
+      {"only field ends: the port is empty", "$$$$$$$$", "the launch line's ServerPort cannot be taken"},
+      {"a port that is no number", "n$t$h$abc$loc$", "the launch line's ServerPort cannot be taken"},
+      {"a port above 32767", "n$t$h$40000$loc$", "the launch line's ServerPort cannot be taken"},
+      {"an empty numeric field", "n$t$h$8000$loc$$", "the launch line's ProxyType cannot be taken"},
+      {"a proxy type that is no number", "n$t$h$8000$loc$x$", "the launch line's ProxyType cannot be taken"},
+      {"a proxy port that is no number", "n$t$h$8000$loc$5$ph$p$", "the launch line's ProxyPort cannot be taken"},
+      {"a proxy user of 256 bytes", "n$t$h$8000$loc$5$ph$1080$" + Repeat("u", 256) + "$",
+       "the launch line's ProxyUser cannot be taken"},
       {"a proxy password of 256 bytes in 128 characters",
-       "n$t$h$8000$loc$5$ph$1080$u$" + Repeat("密", 128) + "$"},
-      {"a double-byte login name", "玩家$t$h$8000$loc$"},
-      {"a double-byte ticket", "n$票$h$8000$loc$"},
-      {"a login name of 257 characters", Repeat("a", 257) + "$t$h$8000$loc$"},
-      {"a ticket of 241 characters", "n$" + Repeat("b", 241) + "$h$8000$loc$"},
-      {"a spectator tail that is no number", "n$t$h$8000$loc$x"},
-      {"a sixth field before the spectator's number", "n$t$h$8000$loc$6$2"},
+       "n$t$h$8000$loc$5$ph$1080$u$" + Repeat("密", 128) + "$", "the launch line's ProxyPassword cannot be taken"},
+      {"a double-byte login name", "玩家$t$h$8000$loc$", "the login name does not fit the login message"},
+      {"a double-byte ticket", "n$票$h$8000$loc$", "the login ticket does not fit the login message"},
+      {"a login name of 257 characters", Repeat("a", 257) + "$t$h$8000$loc$",
+       "the login name does not fit the login message"},
+      {"a ticket of 241 characters", "n$" + Repeat("b", 241) + "$h$8000$loc$",
+       "the login ticket does not fit the login message"},
+      {"a spectator tail that is no number", "n$t$h$8000$loc$x",
+       "the launch line's the spectator number cannot be taken"},
+      {"a sixth field before the spectator's number", "n$t$h$8000$loc$6$2",
+       "the launch line's the spectator number cannot be taken"},
       {"a bad field after the alternative lobby's caption", "n$t$h$8000$loc$0$ph$1$u$p$1$MyLobby$W$x$",
-       "MyLobby"},
+       "the launch line's PropsAllowed cannot be taken", "MyLobby"},
+      // Text in the old code page would log in as "????".
+      {"a name in the old code page", "\xd5\xc5\xc8\xfd$t$h$8000$loc$", "the launch line is not UTF-8 text"},
+      {"a broken character in the location", "n$t$h$8000$lo\xe5\x8c$", "the launch line is not UTF-8 text"},
+      {"an overlong slash", "n$t$h$8000$\xc0\xaf$", "the launch line is not UTF-8 text"},
   };
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.what);
     windows.Delivered.clear();
+    environment.FailureLines.clear();
     EXPECT_FALSE(Start(c.line));
+    EXPECT_EQ(endCode, kStartupFailedStatus);
+    EXPECT_EQ(environment.FailureLines, std::vector<std::string>{"start-up failed: " + c.reason});
     EXPECT_TRUE(box.Boxes.empty());
     ASSERT_EQ(windows.Delivered.size(), 1u);
     EXPECT_EQ(windows.Delivered[0].Caption, c.restoredLobby);
@@ -191,6 +207,9 @@ TEST_F(StartupTest, WithoutALaunchLineItAsksForTheLobbyAndEndsLeavingTheLobbyAlo
     EXPECT_EQ(box.Boxes[0].Flags, kMbOkOnly);
     EXPECT_TRUE(windows.Delivered.empty());
     EXPECT_TRUE(socket.ConnectAttempts().empty());
+    EXPECT_EQ(endCode, kStartupFailedStatus);
+    EXPECT_EQ(environment.FailureLines.size(), 1u);
+    environment.FailureLines.clear();
     client.reset();
   }
 }
@@ -203,6 +222,8 @@ TEST_F(StartupTest, ASecondCopyShowsItsMessageRestoresTheLobbyAndEnds) {
   EXPECT_EQ(box.Boxes[0].Title, "警告");
   EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
   EXPECT_TRUE(socket.ConnectAttempts().empty());
+  EXPECT_EQ(endCode, kStartupFailedStatus);
+  EXPECT_EQ(environment.FailureLines, std::vector<std::string>{"start-up failed: another copy is already running"});
 }
 
 TEST_F(StartupTest, ALobbyThatIsGoneEndsTheStartWithoutAMessage) {
@@ -210,6 +231,34 @@ TEST_F(StartupTest, ALobbyThatIsGoneEndsTheStartWithoutAMessage) {
   EXPECT_FALSE(Start());
   EXPECT_TRUE(box.Boxes.empty());
   EXPECT_FALSE(windows.IsListening("Vostrel"));
+  EXPECT_EQ(endCode, kStartupFailedStatus);
+  EXPECT_EQ(environment.FailureLines, std::vector<std::string>{"start-up failed: the lobby window was not found"});
+}
+
+TEST_F(StartupTest, AProgramFolderThatCannotBeFoundFailsTheStart) {
+  environment.Folder.clear();
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(endCode, kStartupFailedStatus);
+  EXPECT_EQ(environment.FailureLines, std::vector<std::string>{"start-up failed: the program's folder could not be found"});
+  EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
+}
+
+// The failure line is for a launcher's log: whatever fails, it never
+// carries the ticket or the proxy password.
+TEST_F(StartupTest, TheFailureLineNeverCarriesTheTicketOrThePassword) {
+  const std::string lines[] = {
+      "n$TICKET票$h$8000$loc$",
+      "n$TICKET$h$8000$loc$5$ph$1080$u$PASSWORD" + Repeat("p", 300) + "$",
+      "n$TICKET$h$8000$loc$5$ph$1080$u$PASSWORD$0$L$W$x$",
+  };
+  for (const std::string& line : lines) {
+    environment.FailureLines.clear();
+    EXPECT_FALSE(Start(line));
+    ASSERT_EQ(environment.FailureLines.size(), 1u);
+    EXPECT_EQ(environment.FailureLines[0].find("TICKET"), std::string::npos) << environment.FailureLines[0];
+    EXPECT_EQ(environment.FailureLines[0].find("PASSWORD"), std::string::npos) << environment.FailureLines[0];
+    client.reset();
+  }
 }
 
 TEST_F(StartupTest, TheLoginMessageCarriesNameAndTicketOneByteACharacter) {

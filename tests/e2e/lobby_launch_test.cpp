@@ -1,14 +1,19 @@
 // The real client started by the lobby stand-in: it connects to a loopback
 // server, logs in, tells the lobby, and ends once the lobby's window is gone.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "e2e/child_process.h"
 #include "e2e/e2e_support.h"
+#include "platform/window_endpoint_wire.h"
 
 namespace kelmar {
 namespace {
@@ -122,14 +127,53 @@ TEST_F(LobbyLaunchTest, LogsInAtTheTableServerAndEndsWhenTheLinkDropsWithTheLobb
   // Logged in, the client keeps the link with keep-alives every 5 seconds.
   EXPECT_TRUE(server->WaitForLineStartingWith(Stream::Err, "recv code=24", kLimit));
 
-  // A connected client goes on without the lobby until it next looks for
-  // it: here, when the link drops.
+  // A connected client notices by itself that the lobby has gone; a link
+  // that drops then changes nothing.
   lobby.WriteLine("quit");
   ExpectEndedWithCode0(lobby.WaitForExit(kLimit), "the lobby");
   server->WriteLine("drop");
   ExpectEndedWithCode0(WaitForOrphanExit(client.Pid, kLimit), "the client");
   server->WriteLine("quit");
   ExpectEndedWithCode0(server->WaitForExit(kLimit), "the table server");
+}
+
+// Told by the lobby to leave, the client rests between tables: no link, no
+// pump. It still notices within seconds that the lobby has gone, ends, and
+// lets go of the second-copy lock.
+TEST_F(LobbyLaunchTest, BetweenTablesItEndsSoonAfterTheLobbyAndFreesTheLock) {
+  ASSERT_FALSE(runtime_.Path().empty());
+  int port = 0;
+  std::unique_ptr<ChildProcess> server = StartTableServer(
+      {"--stdin-commands", "--bot-delay-ms", "0", "--seed", "7"}, OffscreenEnv(runtime_), port);
+  ASSERT_TRUE(server) << "the table server did not come up";
+
+  ClientPid client;
+  ChildProcess lobby({.Args = {kLobbyPath, "--client", kKelmarPath, "--launch-line", LaunchLine(port)},
+                      .Env = OffscreenEnv(runtime_)});
+  client.Pid = StartClient(lobby);
+  ASSERT_NE(client.Pid, 0);
+  ASSERT_TRUE(server->WaitForLineStartingWith(Stream::Err, "recv code=24", kLimit)) << "never logged in";
+
+  lobby.WriteLine("post 0x400");
+  ASSERT_TRUE(server->WaitForLineStartingWith(Stream::Err, "recv code=16 leave", kLimit))
+      << "the client did not leave the table";
+  // Resting: longer than the watch takes, and it runs on.
+  usleep(3'000'000);
+  ASSERT_FALSE(WaitForOrphanExit(client.Pid, 0.0).has_value()) << "the client ended while its lobby was there";
+
+  const auto lobbyGone = std::chrono::steady_clock::now();
+  lobby.WriteLine("quit");
+  ExpectEndedWithCode0(lobby.WaitForExit(kLimit), "the lobby");
+  ExpectEndedWithCode0(WaitForOrphanExit(client.Pid, kLimit), "the client");
+  // The bound, with a second for the processes on a busy machine.
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - lobbyGone).count(), 6.0);
+
+  const std::string lockPath = WindowEndpointFolder(runtime_.Path(), getuid()) + "/kelmar.lock";
+  const int lock = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(lock, 0);
+  EXPECT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0) << "the second-copy lock is still held";
+  ::close(lock);
+  server->WriteLine("quit");
 }
 
 }  // namespace

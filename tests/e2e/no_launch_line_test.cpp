@@ -71,7 +71,8 @@ TEST_F(NoLaunchLineTest, ShowsTheWarningBoxAndEndsWhenItIsAnswered) {
     ended = lobby.WaitForLineStartingWith(Stream::Out, "client ended", 1.0);
   }
   ASSERT_TRUE(ended.has_value()) << "the client did not end after the box was answered";
-  EXPECT_EQ(*ended, "client ended 0");
+  // Not started by the lobby is a failed start for whoever launched it.
+  EXPECT_EQ(*ended, "client ended 1");
   EXPECT_TRUE(lobby.WaitForExit(kLimit).has_value());
   EXPECT_FALSE(AnyLineStartsWith(lobby.Lines(Stream::Out), "got "));
 }

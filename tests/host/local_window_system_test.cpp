@@ -1,14 +1,19 @@
-// Window endpoints within one process, the malformed connections a window
-// must survive, and the privacy of the endpoint folder.
+// Window endpoints within one process, the malformed, silent and flooding
+// connections a window must survive, and the privacy of the endpoint folder.
 #include "host/local_window_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <memory>
+#include <span>
 
 #include "host/qt_event_loop.h"
 #include "host/runtime_folder.h"
@@ -105,6 +110,129 @@ TEST_F(LocalWindowSystemTest, MalformedConnectionsAreDroppedAndTheWindowLivesOn)
   EXPECT_EQ(windows_.SendMessage("Sturdy", LobbyMsgInHand, 0, 0).Answer, 1);
   for (int i = 0; i < 5; ++i) loop_.DoEvents();
   EXPECT_EQ(calls, 1);
+}
+
+// A connection to an endpoint from any program of the user, written to and
+// watched without blocking, so the test's own event loop keeps running.
+class RawConnection {
+ public:
+  explicit RawConnection(const std::string& path) {
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    connected_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (connected_) ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+  }
+  ~RawConnection() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+
+  bool Connected() const { return connected_; }
+  bool Write(std::span<const std::uint8_t> bytes) {
+    return ::write(fd_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  }
+  // Takes what has arrived; true once the window has closed its end.
+  bool Closed() {
+    std::uint8_t buffer[64];
+    while (!closed_) {
+      ssize_t got = ::read(fd_, buffer, sizeof buffer);
+      if (got > 0) {
+        received_.insert(received_.end(), buffer, buffer + got);
+      } else if (got == 0 || errno != EINTR) {
+        closed_ = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        break;
+      }
+    }
+    return closed_;
+  }
+  const std::vector<std::uint8_t>& Received() const { return received_; }
+
+ private:
+  int fd_ = -1;
+  bool connected_ = false;
+  bool closed_ = false;
+  std::vector<std::uint8_t> received_;
+};
+
+// Connections that say nothing are each waited for alone: meanwhile timers
+// tick and other senders are answered, and the silent ones go after their
+// time. Before, each was read on the event loop, 2 s apiece.
+TEST_F(LocalWindowSystemTest, SilentConnectionsHoldUpNobody) {
+  std::vector<WindowMessage> got;
+  auto endpoint = windows_.Listen("Table", [&](const WindowMessage& m) {
+    got.push_back(m);
+    return 0x465;
+  });
+  ASSERT_TRUE(endpoint);
+  const std::string path = WindowEndpointPath(WindowEndpointFolderPath(), "Table");
+  int ticks = 0;
+  TimerId keepAlive = loop_.CreateTimer([&] { ++ticks; });
+  loop_.SetTimer(keepAlive, 50, true);
+
+  std::vector<std::unique_ptr<RawConnection>> silent;
+  for (int i = 0; i < 40; ++i) {
+    silent.push_back(std::make_unique<RawConnection>(path));
+    ASSERT_TRUE(silent.back()->Connected());
+  }
+  auto anyDropped = [&] {
+    return std::any_of(silent.begin(), silent.end(), [](auto& c) { return c->Closed(); });
+  };
+  // One sender sends its message in two pieces, with the loop running between.
+  const auto message = EncodeWindowMessage({WindowMessageKind::Sent, LobbyMsgConnected, 7, 8, 0});
+  RawConnection sender(path);
+  ASSERT_TRUE(sender.Connected());
+  ASSERT_TRUE(sender.Write(std::span(message).first(6)));
+  for (int i = 0; i < 3; ++i) loop_.DoEvents();
+  EXPECT_TRUE(got.empty());
+  ASSERT_TRUE(sender.Write(std::span(message).subspan(6)));
+
+  ASSERT_TRUE(WaitUntil(loop_, [&] { return sender.Closed() || anyDropped(); }));
+  EXPECT_TRUE(sender.Closed());
+  EXPECT_FALSE(anyDropped()) << "the sender was answered before any silent connection timed out";
+  EXPECT_EQ(DecodeWindowAnswer(sender.Received()), 0x465);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].Msg, LobbyMsgConnected);
+  EXPECT_EQ(got[0].WParam, 7u);
+  EXPECT_EQ(got[0].LParam, 8u);
+  EXPECT_EQ(got[0].SenderPid, ::getpid());
+
+  const int ticksAtAnswer = ticks;
+  ASSERT_TRUE(WaitUntil(loop_, anyDropped));
+  EXPECT_GE(ticks - ticksAtAnswer, 5) << "the timer kept ticking while the silent ones waited";
+  ASSERT_TRUE(WaitUntil(
+      loop_, [&] { return std::all_of(silent.begin(), silent.end(), [](auto& c) { return c->Closed(); }); }));
+  for (auto& c : silent) EXPECT_TRUE(c->Received().empty());
+  EXPECT_EQ(got.size(), 1u);
+  loop_.DestroyTimer(keepAlive);
+}
+
+// A flood of connections keeps only the newest waiting; the oldest are
+// dropped at once rather than after their time, and the window lives on.
+TEST_F(LocalWindowSystemTest, FloodOfConnectionsKeepsOnlyTheNewestWaiting) {
+  int calls = 0;
+  auto endpoint = windows_.Listen("Flooded", [&](const WindowMessage&) { return ++calls; });
+  ASSERT_TRUE(endpoint);
+  const std::string path = WindowEndpointPath(WindowEndpointFolderPath(), "Flooded");
+  constexpr std::size_t kKept = 64;
+  constexpr std::size_t kExtra = 20;
+  std::vector<std::unique_ptr<RawConnection>> flood;
+  for (std::size_t i = 0; i < kKept + kExtra; ++i) {
+    flood.push_back(std::make_unique<RawConnection>(path));
+    ASSERT_TRUE(flood.back()->Connected());
+  }
+  auto closedOf = [&](std::size_t from, std::size_t to) {
+    std::size_t n = 0;
+    for (std::size_t i = from; i < to; ++i) n += flood[i]->Closed() ? 1 : 0;
+    return n;
+  };
+  ASSERT_TRUE(
+      WaitUntil(loop_, [&] { return closedOf(0, kExtra) == kExtra || closedOf(kExtra, flood.size()) > 0; }));
+  EXPECT_EQ(closedOf(0, kExtra), kExtra);
+  EXPECT_EQ(closedOf(kExtra, flood.size()), 0u) << "the newest still wait for their message";
+  EXPECT_EQ(windows_.SendMessage("Flooded", LobbyMsgInHand, 0, 0).Answer, 1);
 }
 
 TEST_F(LocalWindowSystemTest, EndpointFolderIsPrivate) {

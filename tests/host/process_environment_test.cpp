@@ -30,5 +30,23 @@ TEST(ProcessEnvironment, TheProgramFolderIsTheExecutablesWhateverTheCurrentFolde
   EXPECT_EQ(folder, std::filesystem::canonical(KELMAR_BINARY_DIR "/tests").string());
 }
 
+TEST(ProcessEnvironmentTest, TheProgramFolderIsTheExecutablesWhateverTheCurrentFolder) {
+  const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe");
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::filesystem::path elsewhere =
+      std::filesystem::temp_directory_path() / ("kelmar-cwd-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(elsewhere);
+  ProcessEnvironment environment;
+  for (const std::filesystem::path& current : {before, elsewhere, std::filesystem::path("/")}) {
+    SCOPED_TRACE(current.string());
+    std::filesystem::current_path(current);
+    const std::string folder = environment.ProgramFolder();
+    EXPECT_EQ(std::filesystem::path(folder), program.parent_path());
+    EXPECT_TRUE(std::filesystem::path(folder).is_absolute());
+  }
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(elsewhere);
+}
+
 }  // namespace
 }  // namespace kelmar

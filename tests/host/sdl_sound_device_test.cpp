@@ -47,7 +47,7 @@ class DiskAudioTest : public CardsFixture {
     qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(output_));
     device_ = std::make_unique<SdlSoundDevice>();
     soundDevice = device_.get();
-    environment.ProgramFolderValue = (root / "bin").string();
+    environment.Folder = (root / "bin").string();
     CardsFixture::SetUp();
     ASSERT_TRUE(client->Table.SoundReady) << "no disk audio device";
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -212,6 +214,42 @@ TEST_F(IniProfile, ReplacingKeepsTheFileModeAndLeavesNoTemporaryFile) {
   ASSERT_EQ(stat(file_.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
+// The pid of a process that has just ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+// Writers stopped between writing and renaming leave their temporary files;
+// the next write removes those whose writer no longer runs, or is this
+// process, and nothing else.
+TEST_F(IniProfile, WritesRemoveStaleTemporaryFilesOfTheirFile) {
+  SetContent("[S]\nk=1\n");
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string ours = std::to_string(getpid());
+  const std::string kStale[] = {
+      "test.ini.tmp-" + dead,
+      "test.ini.tmp-" + dead + "-17",  // the earlier naming, one per write
+      "test.ini.tmp-" + ours + "-3",
+  };
+  const std::string kKept[] = {
+      "test.ini.tmp-1",  // a writer that still runs
+      "other.ini.tmp-" + dead, "test.ini.tmp-" + dead + "-x", "test.ini.tmp-", "test.ini.bak",
+  };
+  for (const auto& name : kStale) std::ofstream(fs::path(folder_) / name) << "[S]\nk=half";
+  for (const auto& name : kKept) std::ofstream(fs::path(folder_) / name) << "x";
+
+  ASSERT_TRUE(WriteProfileString(file_, "S", "k", "2"));
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(WriteProfileString(file_, "S", "n", std::to_string(i)));
+  EXPECT_EQ(Content(), "[S]\nk=2\nn=19\n");
+  for (const auto& name : kStale) EXPECT_FALSE(fs::exists(fs::path(folder_) / name)) << name;
+  for (const auto& name : kKept) EXPECT_TRUE(fs::exists(fs::path(folder_) / name)) << name;
+  EXPECT_EQ(EntriesInFolder(), 1 + std::size(kKept));
 }
 
 TEST_F(IniProfile, UnusablePathsFailQuietly) {

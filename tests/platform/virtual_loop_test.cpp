@@ -228,17 +228,27 @@ TEST(VirtualLoopDoEvents, WaitLoopEndsBecauseTimePasses) {
     EXPECT_LT(loop.Now(), 1500u + VirtualLoop::kIdleStepMs);
   }
   {
-    SCOPED_TRACE("jumps to the timer that ends the wait");
+    SCOPED_TRACE("moves on to the timer that ends the wait, a step at a time");
     VirtualLoop loop;
     bool done = false;
-    loop.SetTimer(loop.CreateTimer([&] { done = true; }), 300, true);
+    loop.SetTimer(loop.CreateTimer([&] { done = true; }), 305, true);
     int calls = 0;
     while (!done) {
       loop.DoEvents();
       ++calls;
     }
-    EXPECT_EQ(loop.Now(), 300u);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(loop.Now(), 305u);
+    EXPECT_EQ(calls, 31);
+  }
+  {
+    SCOPED_TRACE("a timed wait ends near its own limit, however far the next timer");
+    VirtualLoop loop;
+    int fired = 0;
+    loop.SetTimer(loop.CreateTimer([&] { ++fired; }), 2000, true);
+    while (loop.Seconds() < 0.4) loop.DoEvents();
+    EXPECT_GE(loop.Now(), 400u);
+    EXPECT_LT(loop.Now(), 400u + VirtualLoop::kIdleStepMs);
+    EXPECT_EQ(fired, 0);
   }
   {
     SCOPED_TRACE("the waiting timer's own turns do not count as events");
@@ -257,7 +267,7 @@ TEST(VirtualLoopDoEvents, WaitLoopEndsBecauseTimePasses) {
     loop.Advance(50);
     EXPECT_TRUE(done);
     EXPECT_EQ(loop.Now(), 1000u);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, (1000 - 50) / static_cast<int>(VirtualLoop::kIdleStepMs));
   }
 }
 

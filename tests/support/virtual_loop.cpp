@@ -110,7 +110,9 @@ void VirtualLoop::DoEvents() {
   if (ran) return;
 
   const std::optional<TimerId> next = NextDue(std::numeric_limits<std::uint64_t>::max());
-  now_ = next ? std::max(now_, timers_.at(*next).Due) : now_ + kIdleStepMs;
+  // A wait sees time pass in steps no longer than kIdleStepMs, as a wait on
+  // the real loop wakes and looks at its clock, however far the next timer.
+  now_ = next ? std::max(now_, std::min(timers_.at(*next).Due, now_ + kIdleStepMs)) : now_ + kIdleStepMs;
   FireDueTimers();
 }
 

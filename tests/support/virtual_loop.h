@@ -1,9 +1,9 @@
 #pragma once
 // The event loop of the tests. Its clock stands still until the test calls
 // Advance, or until a DoEvents call finds nothing to run: then the clock
-// jumps to the next timer that could fire (or by kIdleStepMs when none is
-// armed), so a loop of DoEvents waiting for some state always sees time
-// pass. Work posted at an instant runs before the timers due at it; timers
+// moves on to the next timer that could fire, but by kIdleStepMs at most,
+// so a loop of DoEvents waiting for some state always sees time pass, and
+// a wait ends near its own limit whatever timers are armed further off. Work posted at an instant runs before the timers due at it; timers
 // due at the same instant fire in the order they were created.
 #include <cstddef>
 #include <cstdint>

@@ -1,0 +1,43 @@
+// The converted images of the forms' pictures: one per live picture, and
+// those of gone pictures let go of as new pictures come, so that a table
+// that loads card pictures for hours holds a steady number of them.
+#include "host/picture_images.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace kelmar {
+namespace {
+
+PicturePtr SmallPicture(std::uint32_t colour) {
+  auto picture = std::make_shared<Picture>();
+  picture->Width = 8;
+  picture->Height = 8;
+  picture->Pixels.assign(64, colour);
+  return picture;
+}
+
+TEST(PictureImages, ImagesOfGonePicturesDoNotPileUp) {
+  std::vector<PicturePtr> live;
+  std::vector<const QImage*> images;
+  for (int i = 0; i < 100; ++i) {
+    live.push_back(SmallPicture(0xFF000000u | static_cast<std::uint32_t>(i)));
+    images.push_back(&PictureImage(live.back()));
+  }
+  std::size_t most = 0;
+  for (int i = 0; i < 20000; ++i) {
+    PicturePtr passing = SmallPicture(0xFF102030u);
+    EXPECT_EQ(PictureImage(passing).width(), 8);
+    most = std::max(most, PictureImagesHeld());
+  }
+  // A handful of gone ones beside the live ones, however many came and went.
+  EXPECT_LE(most, live.size() + 1 + 16);
+  // The live ones are still converted once: the same image comes back.
+  for (std::size_t i = 0; i < live.size(); ++i) EXPECT_EQ(&PictureImage(live[i]), images[i]) << i;
+  EXPECT_EQ(PictureImage(live[7]).pixel(0, 0), 0xFF000007u);
+}
+
+}  // namespace
+}  // namespace kelmar
