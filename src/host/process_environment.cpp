@@ -1,11 +1,11 @@
 #include "host/process_environment.h"
 
+#include "host/program_folder.h"
+
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 namespace kelmar {
 
@@ -18,10 +18,8 @@ std::optional<std::string> ProcessEnvironment::Get(const std::string& name) cons
 std::string ProcessEnvironment::ProgramFolder() const {
   // The kernel's own record of the file this process runs, so neither the
   // current folder nor the name the launcher used changes it.
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error || !program.is_absolute() || !program.has_parent_path()) return {};
-  return program.parent_path().string();
+  const std::string folder = kelmar::ProgramFolder();
+  return folder.starts_with('/') ? folder : std::string();
 }
 
 void ProcessEnvironment::ReportFailure(std::string_view line) {
