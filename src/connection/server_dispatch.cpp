@@ -10,6 +10,7 @@
 #include "connection/table_closing.h"
 #include "connection/table_status.h"
 #include "play/play.h"
+#include "shared/messages/chat.h"
 #include "social/social.h"
 #include "table/table.h"
 
@@ -24,10 +25,9 @@ void ToPlugin(Client& client, NetMessage& msg) {
 }
 
 void RouteChat(Client& client, NetMessage& msg) {
-  // Read unsigned: a kind with its highest bit set is no props notice and
-  // is shown as any other chat line.
-  const std::uint32_t kind = msg.ChatKind();
-  if (kind == kPropNoticeKind1 || kind == kPropNoticeKind2) {
+  // A kind with its highest bit set is no props notice and is shown as any
+  // other chat line.
+  if (msg::Chat::Parse(msg).IsPropNotice()) {
     ToPlugin(client, msg);
   } else {
     ShowChatMessage(client, msg);

@@ -1,23 +1,12 @@
 #pragma once
 // A command on its way to the server: encoded and queued in the send ring,
 // which the pump's send task empties.
-#include <cstddef>
-#include <cstdint>
 #include <string>
 
 #include "shared/net_message.h"
 #include "transport/transport_state.h"
 
 namespace kelmar {
-
-// The chat kinds that are props notices, not typed text.
-inline constexpr std::uint32_t kPropNoticeKind1 = 272;
-inline constexpr std::uint32_t kPropNoticeKind2 = 260;
-
-// A canned phrase is a chat message with byte 11 set to 1.
-inline constexpr std::size_t kPhraseFlagOffset = 11;
-inline constexpr std::size_t kChatTextOffset = 16;
-inline constexpr std::size_t kChatTextMaxChars = 100;
 
 enum class CommandQueued { Queued, NoChatText, QueueFull };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <span>
 
+#include "shared/messages/chat.h"
 #include "shared/seats.h"
 #include "shared/text.h"
 #include "table-server/client_messages.h"
@@ -40,6 +41,28 @@ std::string Printable(const NetMessage& message, std::size_t first, std::size_t 
   return text;
 }
 
+// A chat line's fields; control characters in the text become escapes, so
+// the log stays one line.
+std::string ChatFields(const NetMessage& message) {
+  const msg::Chat chat = msg::Chat::Parse(message);
+  std::string text;
+  for (char c : chat.Text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
+      text += escape;
+    } else {
+      text.push_back(c);
+    }
+  }
+  const auto seat = [](std::uint8_t bit) {
+    bit &= kSeatBitMask;
+    return bit == 0 ? std::string("-") : std::to_string(SeatFromBit(bit));
+  };
+  return " chat seat=" + seat(chat.SenderSeatBit) + " private=" + (chat.Private ? "1" : "0") +
+         " target=" + seat(chat.TargetSeatBit) + (chat.Phrase ? " phrase" : " text=" + text);
+}
+
 std::vector<CardValue> Cards(const NetMessage& message, std::size_t first, int count) {
   std::vector<CardValue> cards;
   for (int k = 0; k < count && k < kHandSize; ++k)
@@ -57,6 +80,8 @@ std::string Received(const NetMessage& message) {
              " game=" + std::to_string(message.GameNumber()) + " token=" + Token(message);
     case kKeepAliveMessage:
       return code + " keep-alive seat=" + Seat(message, 6);
+    case kChatMessage:
+      return code + ChatFields(message);
     case kReadyMessage:
       if (message.SubCode() == kReadySubCode)
         return code + " ready seat=" + Seat(message, 6) + " token=" + Token(message);
@@ -110,6 +135,8 @@ std::string Sent(const NetMessage& message) {
              ReadGbkField(std::span<const std::uint8_t>(message.Bytes()).subspan(16, 200));
     case kReconnectReply:
       return code + " reconnect-reply result=" + std::to_string(message.SubCode());
+    case kChatMessage:
+      return code + ChatFields(message);
     default:
       return code + " sub=" + std::to_string(message.SubCode());
   }
