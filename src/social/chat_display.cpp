@@ -64,7 +64,7 @@ void AddTickerLine(MainForm& form, const std::string& text) {
 void ShowChatMessage(Client& client, NetMessage& msg) {
   const msg::Chat chat = msg::Chat::Parse(msg);
   const std::uint8_t senderBit = chat.SenderSeatBit & kSeatBitMask;
-  // Invalid GBK in the text shows as U+FFFD, each broken pair as one.
+  // Bytes that are no GBK character show as U+FFFD.
   std::string line = chat.Phrase ? PhraseText(chat) : chat.Text;
   const bool systemLine = senderBit == 0;
   if (!systemLine) line = ChatPrefix(client, chat, senderBit) + line;

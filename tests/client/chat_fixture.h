@@ -64,6 +64,10 @@ class ChatFixture : public ClientFixture {
       DispatchServerMessage(*client, info);
     }
     socket.ClearSent();
+    // What the seating put in the ticker and the log goes.
+    Form().Sysmsg[0].Clear();
+    Form().Sysmsg[1].Clear();
+    if (Talk* talk = client->AppForms.Find<Talk>()) talk->Text1.Clear();
   }
 
   ChatUser User() { return ChatUser{*client, loop}; }
