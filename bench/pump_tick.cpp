@@ -15,6 +15,7 @@
 #include "connection/connection.h"
 #include "support/fake_services.h"
 #include "shared/message_codes.h"
+#include "shared/messages/login.h"
 
 namespace kelmar {
 namespace {
@@ -35,12 +36,11 @@ struct LoggedInClient : FakeServices {
     client = std::make_unique<Client>(Services(), "bench$secret$127.0.0.1$8000$北京$");
     StartClient(*client);
     loop.Advance(4 * kTickMs);
-    NetMessage reply;
-    reply.SetCode(kLoginReply);
-    reply.SetSubCode(1);
-    reply.SetU8(10, 4);
-    reply.SetU8(11, 15);
-    socket.ServerSends(Bytes(reply));
+    msg::LoginReply reply;
+    reply.Result = msg::LoginReply::kAccepted;
+    reply.TurnSeconds = 15;
+    reply.TimeoutLimit = 3;
+    socket.ServerSends(Bytes(reply.Build()));
     loop.Advance(2 * kTickMs);
     // A message whose handling is the dispatcher's alone, so the tick's own
     // cost is what shows.

@@ -17,7 +17,8 @@
 #include "fuzz_input.h"
 #include "support/fake_services.h"
 #include "platform/forms/constants.h"
-#include "shared/text.h"
+#include "shared/messages/login.h"
+#include "shared/messages/seating.h"
 
 namespace kelmar {
 namespace {
@@ -44,16 +45,6 @@ class FuzzPlugin : public NullPropPlugin {
   std::abort();
 }
 
-// The account a PlayerLeftMessage names, read as the client reads it.
-std::string LeavingAccount(const NetMessage& msg) {
-  int first = msg.U8(16);
-  if (msg.U8(8) == 1) --first;
-  if (first <= 0) return {};
-  std::string bytes(1, static_cast<char>(first));
-  for (std::size_t at = 17; at < 32 && msg.U8(at) != 0; ++at) bytes.push_back(static_cast<char>(msg.U8(at)));
-  return GbkToUtf8(bytes);
-}
-
 // Whether the client may end while handling the message, judged before it.
 bool EndsOnPurpose(const Client& client, const NetMessage& msg) {
   const ConnectionState& c = client.Connection;
@@ -64,7 +55,7 @@ bool EndsOnPurpose(const Client& client, const NetMessage& msg) {
       return msg.SubCode() > 2 && c.SpectatorMode;
     case kPlayerLeftMessage: {
       if (c.SpectatorMode) return true;
-      const std::string name = LeavingAccount(msg);
+      const std::string name = msg::PlayerLeft::Parse(msg).Account;
       return !name.empty() && name == client.Play.custom[0].name;
     }
     case kReconnectReply:
@@ -89,12 +80,12 @@ void Arrange(Harness& h, std::uint8_t setup) {
   ConnectionState& c = client.Connection;
   // Nothing of the fuzzing may touch a file of the machine.
   c.ProgramFolder = "/nonexistent/kelmar-fuzz";
-  NetMessage login;
-  login.SetCode(kLoginReply);
-  login.SetSubCode(1);
-  login.SetU8(10, 4);
-  login.SetU8(11, 15);
-  DispatchServerMessage(client, login);
+  msg::LoginReply login;
+  login.Result = msg::LoginReply::kAccepted;
+  login.TurnSeconds = 15;
+  login.TimeoutLimit = 3;
+  NetMessage reply = login.Build();
+  DispatchServerMessage(client, reply);
 
   MainForm& form = client.Main();
   if (!(setup & kSetupRunPump)) {

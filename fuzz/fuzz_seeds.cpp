@@ -1,5 +1,9 @@
 #include <algorithm>
 
+#include "shared/messages/chat.h"
+#include "shared/messages/coins.h"
+#include "shared/messages/seating.h"
+#include "shared/messages/table.h"
 #include "transport/login_message.h"
 #include "fuzz_input.h"
 #include "table-server/server_messages.h"
@@ -17,8 +21,12 @@ NetMessage Code(std::uint8_t code, std::uint8_t subCode = 0) {
   return msg;
 }
 
-void Text(NetMessage& msg, std::size_t first, std::string_view bytes) {
-  for (std::size_t i = 0; i < bytes.size(); ++i) msg.SetU8(first + i, static_cast<std::uint8_t>(bytes[i]));
+// The message of the struct, with the server's token.
+template <class Message>
+NetMessage Seed(const Message& message) {
+  NetMessage msg = message.Build();
+  msg.SetServerToken(kServerToken);
+  return msg;
 }
 
 // What the table server sends from the login to the client's first turn.
@@ -81,46 +89,40 @@ std::vector<FuzzInput> FuzzSeeds() {
   one(0, LoginReplyMessage(kLoginAccepted, 15, 3, "https://ads.example.com/b"));
   one(0, LoginReplyMessage(2, 15, 3, ""));
   one(seated, PlayerInfoMessage(BotProfile(1), 1, 4, true));
-  NetMessage wealthy = PlayerInfoMessage(BotProfile(2), 1, 8, false);
-  wealthy.SetS32LE(234, 120);
-  wealthy.SetU8(255, 0);
-  one(seated | kSetupPluginRunning, wealthy);
-  NetMessage left = Code(kPlayerLeftMessage);
-  Text(left, 16, "bot2");
-  one(seated, left);
-  left.SetU8(8, 1);
-  left.SetU8(16, 'c');
-  one(seated | kSetupSpectator, left);
+  msg::PlayerInfo wealthy = msg::PlayerInfo::Parse(PlayerInfoMessage(BotProfile(2), 1, 8, false));
+  wealthy.WealthMultiple = 120;
+  wealthy.PropsOff = false;
+  one(seated | kSetupPluginRunning, wealthy.Build());
+  msg::PlayerLeft left;
+  left.Account = "bot2";
+  one(seated, Seed(left));
+  left.NameShifted = true;
+  one(seated | kSetupSpectator, Seed(left));
   one(seated, PlayerReadyMessage("bot3"));
-  NetMessage start = TableStartInfoMessage(true);
-  start.SetU8(11, 1);
-  start.SetU8(13, 1);
-  start.SetS32LE(16, 7);
-  one(seated, start);
+  msg::TableStatus start = msg::TableStatus::Parse(TableStartInfoMessage(true));
+  start.ShuffleRoom = true;
+  start.ShowShuffle = true;
+  start.WealthMultiple = 7;
+  one(seated, start.Build());
   one(seated, Code(kTableStatusMessage, 1));
-  NetMessage broke = Code(kTableStatusMessage, 3);
-  broke.SetSeatBit(1 | 8);
-  broke.SetU8(11, 1);
-  one(seated, broke);
-  broke.SetSeatBit(8);
-  one(seated | kSetupSpectator, broke);
+  msg::TableStatus broke;
+  broke.Kind = 3;
+  broke.OutOfCoinsSeats = 1 | 8;
+  broke.ChangeRoomSeats = 1;
+  one(seated, Seed(broke));
+  broke.OutOfCoinsSeats = 8;
+  one(seated | kSetupSpectator, Seed(broke));
   one(seated | kSetupPropShow | kSetupPluginRunning, TableClosedMessage("服务器维护"));
-  NetMessage chat = Code(kChatMessage);
-  Text(chat, 16, "hello");
-  one(seated, chat);
-  chat.SetU32BE(kChatKindOffset, 272);
-  one(seated | kSetupPluginRunning, chat);
-  chat.SetU32BE(kChatKindOffset, 0x80000110u);
-  one(seated | kSetupPluginRunning, chat);
+  msg::Chat chat;
+  chat.Text = "hello";
+  one(seated, Seed(chat));
+  chat.Kind = msg::Chat::kPropNoticeKind1;
+  one(seated | kSetupPluginRunning, Seed(chat));
+  chat.Kind = 0x80000110u;
+  one(seated | kSetupPluginRunning, Seed(chat));
   for (std::uint8_t code : {44, 45, 46, 17, 200}) one(kSetupPluginRunning, Code(code));
-  NetMessage own = Code(kOwnCoinsMessage);
-  own.SetU8(16, 1);
-  own.SetU64LE(17, 5000);
-  one(seated, own);
-  NetMessage theirs = Code(kPlayerCoinsMessage);
-  theirs.SetU64LE(17, 5000);
-  Text(theirs, 25, "bot4");
-  one(seated, theirs);
+  one(seated, Seed(msg::OwnCoins{true, 5000}));
+  one(seated, Seed(msg::PlayerCoins{false, 5000, "bot4"}));
   seeds.push_back({seated, ResultRows(0)});
   seeds.push_back({static_cast<std::uint8_t>(seated | kSetupPluginRunning | kSetupRunPump), ResultRows(1)});
   one(kSetupReconnecting, ReconnectReplyMessage(kReconnectAccepted));

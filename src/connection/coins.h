@@ -10,7 +10,4 @@ class Client;
 void HandleOwnCoins(Client& client, NetMessage& msg);
 void HandlePlayerCoins(Client& client, NetMessage& msg);
 
-// The signed amount of either message.
-double CoinChange(const NetMessage& msg);
-
 }  // namespace kelmar

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/forms/constants.h"
 #include "platform/socket.h"
+#include "shared/messages/seating.h"
 #include "social/social.h"
 #include "view/talk_form.h"
 #include "view/score_forms.h"
@@ -88,13 +89,7 @@ void DeleteHandHistory(Client& client) {
 
 }  // namespace
 
-NetMessage BuildLeaveMessage(std::uint8_t ownSeatBit) {
-  NetMessage msg;
-  msg.SetCode(kLeaveMessage);
-  msg.SetSeatBit(ownSeatBit);
-  msg.SetSubCode(kLeaveSubCode);
-  return msg;
-}
+NetMessage BuildLeaveMessage(std::uint8_t ownSeatBit) { return msg::Leave{ownSeatBit}.Build(); }
 
 void SendLeave(Client& client) {
   ConnectionState& c = client.Connection;

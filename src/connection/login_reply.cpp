@@ -3,19 +3,14 @@
 #include "state/client.h"
 #include "view/main_form.h"
 #include "connection/connection.h"
-#include "transport/message_text.h"
 #include "connection/settings.h"
 #include "connection/web_address.h"
 #include "platform/event_loop.h"
+#include "shared/messages/login.h"
 
 namespace kelmar {
 
 namespace {
-
-constexpr std::size_t kTimeoutLimitOffset = 10;
-constexpr std::size_t kTurnSecondsOffset = 11;
-constexpr std::size_t kAdPageOffset = 16;
-constexpr std::size_t kAdPageSize = 100;
 
 void ShowSystemLines(MainForm& form, const std::string& first, const std::string& second) {
   form.Sysmsg[0].Clear();
@@ -24,21 +19,20 @@ void ShowSystemLines(MainForm& form, const std::string& first, const std::string
   form.Sysmsg[1].AddItem(second);
 }
 
-void LoginAccepted(Client& client, const NetMessage& reply) {
+void LoginAccepted(Client& client, const msg::LoginReply& reply) {
   ConnectionState& c = client.Connection;
   MainForm& form = client.Main();
   c.LoggedIn = true;
   PostToLobby(client, LobbyMsgConnected);
   ShowSystemLines(form, kWelcomePrefix + OperatorWebHost(client.Env), kRoundRuleLine);
   c.LoginAccepted = true;
-  c.TurnSeconds = reply.U8(kTurnSecondsOffset);
-  c.TimeoutLimit = static_cast<std::int16_t>(reply.U8(kTimeoutLimitOffset) - 1);
+  c.TurnSeconds = reply.TurnSeconds;
+  c.TimeoutLimit = reply.TimeoutLimit;
   if (c.AutoPlay) c.TurnSeconds = 1;
 
   // The address comes from the server: a panel loads only a web page, and
   // whatever else was sent counts as no advert at all.
-  const std::string address = ReadByteText(reply, kAdPageOffset, kAdPageSize);
-  c.AdPageUrl = IsWebPageAddress(address) ? address : std::string();
+  c.AdPageUrl = IsWebPageAddress(reply.AdPageUrl) ? reply.AdPageUrl : std::string();
   if (c.AdPageUrl.empty()) return;
   form.WebBrowser1.Navigate(c.AdPageUrl);
   form.WebBrowser1.Visible = true;
@@ -56,7 +50,8 @@ void LoginRefused(Client& client, const char* text) {
 
 }  // namespace
 
-void HandleLoginReply(Client& client, NetMessage& reply) {
+void HandleLoginReply(Client& client, NetMessage& message) {
+  const msg::LoginReply reply = msg::LoginReply::Parse(message);
   ConnectionState& c = client.Connection;
   MainForm& form = client.Main();
   form.TimerKeepAlive.Enabled = true;
@@ -70,11 +65,11 @@ void HandleLoginReply(Client& client, NetMessage& reply) {
   c.AutoPlayMinimized = false;
   c.AwaitingLoginReply = false;
 
-  switch (reply.SubCode()) {
-    case kLoginAccepted:
+  switch (reply.Result) {
+    case msg::LoginReply::kAccepted:
       LoginAccepted(client, reply);
       break;
-    case kLoginGameNotStarted:
+    case msg::LoginReply::kGameNotStarted:
       LoginRefused(client, kGameNotStartedText);
       break;
     default:

@@ -9,9 +9,6 @@ class Client;
 
 void HandleLoginReply(Client& client, NetMessage& reply);
 
-inline constexpr std::uint8_t kLoginAccepted = 1;
-inline constexpr std::uint8_t kLoginGameNotStarted = 2;
-
 inline constexpr const char* kWelcomePrefix = "欢迎进入";
 inline constexpr const char* kRoundRuleLine = "打完一局（3盘为一局）才能退，否则按逃跑扣分！";
 inline constexpr const char* kGameNotStartedText = "启动游戏失败，请重新在大厅就座后进入游戏！";

@@ -7,6 +7,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/load_res_picture.h"
 #include "play/play.h"
+#include "shared/messages/seating.h"
 #include "shared/numeric.h"
 #include "shared/seats.h"
 #include "social/social.h"
@@ -15,13 +16,6 @@
 namespace kelmar {
 
 namespace {
-
-constexpr std::size_t kAccountOffset = 168;
-constexpr std::size_t kAccountSize = 16;
-constexpr std::size_t kReadyOffset = 208;
-constexpr std::size_t kSeatOffset = 226;
-constexpr std::size_t kWealthOffset = 234;
-constexpr std::size_t kPropsOffOffset = 255;
 
 void LoadPicture(const std::string& id, Image& target) { LoadResPicture(TextToInt16(id), "GIF", target); }
 
@@ -58,9 +52,9 @@ void TellPlugin(Client& client, int rel) {
   client.Main().Tou[rel].Visible = true;
 }
 
-void SwitchProps(Client& client, const NetMessage& msg) {
+void SwitchProps(Client& client, bool propsOff) {
   SocialState& s = client.Social;
-  if (msg.U8(kPropsOffOffset) != 0 || client.Connection.PropsAllowed != 1) {
+  if (propsOff || client.Connection.PropsAllowed != 1) {
     s.PropPluginState = PropPluginMode::SwitchedOff;
   } else if (s.PropPluginState == PropPluginMode::NotRunning) {
     InitProps(client);
@@ -96,17 +90,17 @@ void ShowSeat(Client& client, int rel, int face) {
 
 }  // namespace
 
-void HandlePlayerInfo(Client& client, NetMessage& msg) {
+void HandlePlayerInfo(Client& client, NetMessage& message) {
+  const msg::PlayerInfo info = msg::PlayerInfo::Parse(message);
   ConnectionState& c = client.Connection;
   PlayState& play = client.Play;
   TableState& table = client.Table;
   MainForm& form = client.Main();
 
   TakeShuffleScreenDown(client, form);
-  const std::string account = ReadByteText(msg, kAccountOffset, kAccountSize);
   c.PlayerInfoCount = StepCount(c.PlayerInfoCount, 1);
-  if (play.custom[0].seat == 0) play.custom[0].seat = msg.SeatBit() & kSeatBitMask;
-  const std::uint8_t seatBit = msg.U8(kSeatOffset) & kSeatBitMask;
+  if (play.custom[0].seat == 0) play.custom[0].seat = info.OwnSeatBit & kSeatBitMask;
+  const std::uint8_t seatBit = info.SeatBit & kSeatBitMask;
   const int rel = RelativeSeatOfBit(seatBit, play.custom[0].seat);
   if (rel == 0) table.ToolbarState[kReadyButton] = false;
 
@@ -120,17 +114,17 @@ void HandlePlayerInfo(Client& client, NetMessage& msg) {
   SocialState& s = client.Social;
   if (rel > 0 && s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->ClearUser(static_cast<std::int16_t>(rel));
 
-  play.custom[rel].name = account;
+  play.custom[rel].name = info.Account;
   if (rel != 0) play.custom[rel].seat = seatBit;
   PlayerInfo& player = c.Players[rel];
-  ParseUserInfo(player, msg);
+  ParseUserInfo(player, info);
   const int tier = CoinTierOf(player.Coins);
 
-  SwitchProps(client, msg);
+  SwitchProps(client, info.PropsOff);
   TellPlugin(client, rel);
 
   LoadPicture(play.Ids.ReadyPictureIds[static_cast<std::size_t>(tier)], form.OK[rel]);
-  if (msg.U8(kReadyOffset) == 1) {
+  if (info.Ready) {
     form.OK[rel].Visible = true;
     form.OK[rel].ZOrder(kBringToFront);
   }
@@ -151,8 +145,8 @@ void HandlePlayerInfo(Client& client, NetMessage& msg) {
     table.ToolbarState[kHandHistoryButton] = false;
   }
 
-  if (msg.SeatBit() == 0) return;
-  c.WealthMultiple = ReadCount(msg, kWealthOffset);
+  if (info.OwnSeatBit == 0) return;
+  c.WealthMultiple = info.WealthMultiple;
   if (c.WealthMultiple == 0) {
     form.Imgwealth.Visible = false;
     form.lbwealth.Visible = false;

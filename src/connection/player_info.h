@@ -11,6 +11,9 @@
 namespace kelmar {
 
 class Client;
+namespace msg {
+struct PlayerInfo;
+}
 
 void HandlePlayerInfo(Client& client, NetMessage& msg);
 void HandlePlayerLeft(Client& client, NetMessage& msg);
@@ -21,7 +24,8 @@ void HandlePlayerReady(Client& client, NetMessage& msg);
 void ClearTableWhenAllReady(Client& client);
 
 // Fills every field of the record from a PlayerInfoMessage.
-void ParseUserInfo(PlayerInfo& record, const NetMessage& msg);
+void ParseUserInfo(PlayerInfo& record, const msg::PlayerInfo& info);
+void ParseUserInfo(PlayerInfo& record, const NetMessage& message);
 
 // The avatar of a face code: m1..m10 the male faces 0..9, w1..w10 the
 // female faces 10..19. A code that names no face shows the first face of

@@ -1,5 +1,7 @@
-#include "transport/message_text.h"
 #include "connection/player_info.h"
+
+#include "shared/messages/fields.h"
+#include "shared/messages/seating.h"
 
 namespace kelmar {
 
@@ -11,29 +13,32 @@ constexpr int kFacesOfAKind = 10;
 
 }  // namespace
 
-void ParseUserInfo(PlayerInfo& record, const NetMessage& msg) {
-  record.Nickname = ReadCharText(msg, 16, 32);
-  record.FaceCode = ReadByteText(msg, 48, 16);
-  if (record.FaceCode.empty()) record.FaceCode = "m1";
-  record.Sex = msg.U8(64);
-  record.HomeArea = ReadCharText(msg, 72, 8);
-  record.Points = ReadAmount(msg, 80);
-  record.Credit = ReadAmount(msg, 88);
-  record.Coins = ReadAmount(msg, 96);
-  record.Extra1 = ReadAmount(msg, 104);
-  record.LevelText = ReadCharText(msg, 112, 16);
-  record.Extra2 = ReadAmount(msg, 128);
-  record.Extra3 = ReadAmount(msg, 136);
-  record.Extra4 = ReadAmount(msg, 144);
-  record.Logins = ReadCount(msg, 152);
-  record.Disconnects = ReadCount(msg, 156);
-  record.Wins = ReadCount(msg, 160);
-  record.Losses = ReadCount(msg, 164);
-  record.Account = ReadByteText(msg, 168, 16);
-  record.Title = ReadCharText(msg, 184, 24);
-  record.ExtraText1 = ReadByteText(msg, 210, 8);
-  record.ExtraText2 = ReadByteText(msg, 218, 8);
-  record.TailNumber = ReadAmount(msg, 226);
+void ParseUserInfo(PlayerInfo& record, const msg::PlayerInfo& info) {
+  record.Nickname = info.Nickname;
+  record.FaceCode = info.FaceCode.empty() ? "m1" : info.FaceCode;
+  record.Sex = info.Sex;
+  record.HomeArea = info.HomeArea;
+  record.Points = msg::AmountAsDouble(info.Points);
+  record.Credit = msg::AmountAsDouble(info.Credit);
+  record.Coins = msg::AmountAsDouble(info.Coins);
+  record.Extra1 = msg::AmountAsDouble(info.Extra1);
+  record.LevelText = info.LevelText;
+  record.Extra2 = msg::AmountAsDouble(info.Extra2);
+  record.Extra3 = msg::AmountAsDouble(info.Extra3);
+  record.Extra4 = msg::AmountAsDouble(info.Extra4);
+  record.Logins = info.Logins;
+  record.Disconnects = info.Disconnects;
+  record.Wins = info.Wins;
+  record.Losses = info.Losses;
+  record.Account = info.Account;
+  record.Title = info.Title;
+  record.ExtraText1 = info.ExtraText1;
+  record.ExtraText2 = info.ExtraText2;
+  record.TailNumber = msg::AmountAsDouble(info.TailNumber);
+}
+
+void ParseUserInfo(PlayerInfo& record, const NetMessage& message) {
+  ParseUserInfo(record, msg::PlayerInfo::Parse(message));
 }
 
 int FaceIndexOf(const std::string& faceCode) {

@@ -1,39 +1,18 @@
-#include <optional>
-
 #include "state/client.h"
 #include "view/main_form.h"
 #include "connection/connection.h"
 #include "transport/message_text.h"
 #include "connection/player_info.h"
+#include "shared/messages/seating.h"
 #include "shared/program_title.h"
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"
 #include "platform/message_box.h"
 #include "play/play.h"
-#include "shared/text.h"
 
 namespace kelmar {
 
 namespace {
-
-constexpr std::size_t kNameShiftedOffset = 8;
-constexpr std::size_t kNameOffset = 16;
-constexpr std::size_t kNameSize = 16;
-constexpr std::size_t kQuickCountdownOffset = 11;
-constexpr std::size_t kReadyFlagOffset = 15;
-
-// The leaving player's account; none when its first byte stands for no
-// character, so that it matches no seat.
-std::optional<std::string> LeavingName(const NetMessage& msg) {
-  int first = msg.U8(kNameOffset);
-  if (msg.U8(kNameShiftedOffset) == 1) --first;
-  if (first <= 0) return std::nullopt;
-  std::string bytes(1, static_cast<char>(first));
-  for (std::size_t at = kNameOffset + 1; at < kNameOffset + kNameSize && msg.U8(at) != 0; ++at) {
-    bytes.push_back(static_cast<char>(msg.U8(at)));
-  }
-  return GbkToUtf8(bytes);
-}
 
 std::string TimeOfDay(EventLoop& loop) {
   const LocalTime now = loop.WallClock();
@@ -69,7 +48,7 @@ void EmptyLeftSeat(Client& client, int i) {
 }
 
 // The next hand starts afresh after the countdown.
-void ReadyCountdownRestart(Client& client, const NetMessage& msg) {
+void ReadyCountdownRestart(Client& client, bool quickCountdown) {
   ConnectionState& c = client.Connection;
   c.StatusIntroPending = false;
   client.Table.ToolbarState[kReadyButton] = false;
@@ -77,7 +56,7 @@ void ReadyCountdownRestart(Client& client, const NetMessage& msg) {
   c.TableCleared = false;
   if (c.SpectatorMode) return;
   c.Timers[kReadyTimerTask] = SoftTimer{true, 0};
-  c.CountdownSeconds = msg.U8(kQuickCountdownOffset) == 1 ? 10 : 12;
+  c.CountdownSeconds = quickCountdown ? 10 : 12;
   if (c.AutoPlayMinimized) c.CountdownSeconds = 1;
   MainForm& form = client.Main();
   form.Number.Caption = std::to_string(c.CountdownSeconds);
@@ -106,7 +85,8 @@ void ClearTableWhenAllReady(Client& client) {
   client.Connection.TableCleared = true;
 }
 
-void HandlePlayerLeft(Client& client, NetMessage& msg) {
+void HandlePlayerLeft(Client& client, NetMessage& message) {
+  const msg::PlayerLeft left = msg::PlayerLeft::Parse(message);
   ConnectionState& c = client.Connection;
   MainForm& form = client.Main();
   form.LblShuffle.Visible = false;
@@ -115,26 +95,28 @@ void HandlePlayerLeft(Client& client, NetMessage& msg) {
   client.Table.ShuffleShown = false;
   form.WebBrowser2.Visible = false;
 
-  const std::optional<std::string> name = LeavingName(msg);
-  if (name && *name == client.Play.custom[0].name) {
+  // An empty account names nobody, so it matches no seat.
+  const std::string& name = left.Account;
+  if (!name.empty() && name == client.Play.custom[0].name) {
     // The server has taken the user off the table: the lobby is all that
     // is left to show.
     if (client.Windows.FindWindow(LobbyWindowCaption(client))) RestoreLobbyWindow(client);
     client.Loop.End();
   }
-  for (int i = 1; i < kSeatCount && name; ++i) {
-    if (client.Play.custom[i].name == *name) EmptyLeftSeat(client, i);
+  for (int i = 1; i < kSeatCount && !name.empty(); ++i) {
+    if (client.Play.custom[i].name == name) EmptyLeftSeat(client, i);
   }
-  if (c.StatusIntroPending) ReadyCountdownRestart(client, msg);
+  if (c.StatusIntroPending) ReadyCountdownRestart(client, left.QuickCountdown);
   if (!form.TimerKeepAlive.Enabled) form.TimerKeepAlive.Enabled = true;
   c.StatusIntroPending = true;
   if (c.SpectatorMode) EndSpectating(client);
 }
 
-void HandlePlayerReady(Client& client, NetMessage& msg) {
-  const std::string name = ReadByteText(msg, kNameOffset, kNameSize);
+void HandlePlayerReady(Client& client, NetMessage& message) {
+  const msg::PlayerReady ready = msg::PlayerReady::Parse(message);
+  const std::string& name = ready.Account;
   MainForm& form = client.Main();
-  if (msg.U8(kReadyFlagOffset) == 1 && !name.empty()) {
+  if (ready.Ready && !name.empty()) {
     for (int i = 0; i < kSeatCount; ++i) {
       if (client.Play.custom[i].name == name && !form.Nid[i].Caption.empty()) {
         form.OK[i].Visible = true;

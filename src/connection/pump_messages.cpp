@@ -1,25 +1,15 @@
 #include "connection/connection.h"
 
+#include "shared/messages/hand.h"
+#include "shared/messages/login.h"
+#include "shared/messages/seating.h"
+
 namespace kelmar {
 
-namespace {
+NetMessage BuildKeepAliveMessage(std::uint8_t ownSeatBit) { return msg::KeepAlive{ownSeatBit}.Build(); }
 
-NetMessage Build(std::uint8_t code, std::uint8_t seatBit, std::uint8_t subCode) {
-  NetMessage msg;
-  msg.SetCode(code);
-  msg.SetSeatBit(seatBit);
-  msg.SetSubCode(subCode);
-  return msg;
-}
+NetMessage BuildReadyMessage(std::uint8_t ownSeatBit) { return msg::Ready{ownSeatBit}.Build(); }
 
-}  // namespace
-
-NetMessage BuildKeepAliveMessage(std::uint8_t ownSeatBit) { return Build(kKeepAliveMessage, ownSeatBit, 0); }
-
-NetMessage BuildReadyMessage(std::uint8_t ownSeatBit) {
-  return Build(kReadyMessage, ownSeatBit, kReadySubCode);
-}
-
-NetMessage BuildPassCommand(std::uint8_t ownSeatBit) { return Build(kPassCommand, ownSeatBit, kPassSubCode); }
+NetMessage BuildPassCommand(std::uint8_t ownSeatBit) { return msg::Pass{ownSeatBit}.Build(); }
 
 }  // namespace kelmar

@@ -5,25 +5,23 @@
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"
 #include "platform/socket.h"
+#include "shared/messages/props.h"
 
 namespace kelmar {
 
 namespace {
 
-// The prop commands a hand's end parks until the next deal, by sub-code / 8.
-constexpr int kHeldPropClass1 = 129;
-constexpr int kHeldPropClass2 = 386;
-
 // True when the command was parked instead of sent.
 bool ParkHeldPropCommand(ConnectionState& c, const NetMessage& msg) {
   if (msg.Code() != kPropCommand) return false;
-  const int propClass = msg.PropSubCode() / 8;
-  if (propClass == kHeldPropClass1 && c.HeldPropArmed1) {
+  // A hand's end parks these classes of prop command until the next deal.
+  const int propClass = msg::PropCommand::Parse(msg).Class();
+  if (propClass == msg::PropCommand::kHeldClass1 && c.HeldPropArmed1) {
     c.HeldPropArmed1 = false;
     c.HeldPropCommand[0] = msg;
     return true;
   }
-  if (propClass == kHeldPropClass2 && c.HeldPropArmed2) {
+  if (propClass == msg::PropCommand::kHeldClass2 && c.HeldPropArmed2) {
     c.HeldPropArmed2 = false;
     c.HeldPropCommand[1] = msg;
     return true;

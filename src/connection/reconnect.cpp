@@ -10,6 +10,7 @@
 #include "platform/event_loop.h"
 #include "platform/message_box.h"
 #include "platform/socket.h"
+#include "shared/messages/login.h"
 #include "social/social.h"
 
 namespace kelmar {
@@ -17,7 +18,6 @@ namespace kelmar {
 namespace {
 
 constexpr std::int16_t kLinkState = 3;
-constexpr std::uint8_t kReconnectAccepted = 1;
 
 void TellPluginLinkUp(Client& client) {
   SocialState& s = client.Social;
@@ -44,11 +44,7 @@ void LoadReconnectForm(Client& client) {
 }
 
 NetMessage BuildReconnectMessage(const NetMessage& login, const TokenBytes& token, std::int32_t gameNumber) {
-  NetMessage request = login;
-  request.SetCode(kReconnectMessage);
-  request.SetServerToken(token);
-  request.SetGameNumber(gameNumber);
-  return request;
+  return msg::Reconnect{msg::Login::Parse(login), token, gameNumber}.Build();
 }
 
 const NetMessage& LoginOrReconnect(const Client& client) {
@@ -74,12 +70,13 @@ void SendReconnect(Client& client) {
   }
 }
 
-void HandleReconnectReply(Client& client, NetMessage& msg) {
+void HandleReconnectReply(Client& client, NetMessage& message) {
+  const msg::ReconnectReply reply = msg::ReconnectReply::Parse(message);
   ConnectionState& c = client.Connection;
   // Only the answer to a request of ours is judged: a stray refusal must
   // not end the client.
   if (!c.ReconnectPending) return;
-  if (msg.SubCode() == kReconnectAccepted) {
+  if (reply.Result == msg::ReconnectReply::kAccepted) {
     c.ReconnectPending = false;
     // The request's connection set it; no login reply will come to clear it,
     // and the lobby's status question would be answered "logging in" for

@@ -4,10 +4,10 @@
 #include "view/main_form.h"
 #include "connection/socket_events.h"
 #include "transport/general.h"
-#include "transport/message_text.h"
 #include "connection/player_info.h"
 #include "platform/forms/constants.h"
 #include "platform/socket.h"
+#include "shared/messages/table.h"
 #include "social/social.h"
 #include "table/table.h"
 #include "view/score_forms.h"
@@ -26,13 +26,14 @@ void CenterOverTable(Client& client, Form& form) {
   form.Top = table.Top + (table.Height - form.Height) / 2;
 }
 
-void HandleTableClosed(Client& client, NetMessage& msg) {
+void HandleTableClosed(Client& client, NetMessage& message) {
+  const msg::TableClosed closed = msg::TableClosed::Parse(message);
   ConnectionState& c = client.Connection;
   client.Play.HandInProgress = false;
   c.Timers[kReadyTimerTask].On = false;
   c.GameStarted = false;
   client.Table.ReturnToLobby = true;
-  OtherExitForm(client).Label1.Caption = ReadTextBefore(msg, kClosedReasonOffset, kClosedReasonEnd);
+  OtherExitForm(client).Label1.Caption = closed.Reason;
   c.Timers[kLinkCheckTask] = SoftTimer{false, 0};
   c.TableCleared = false;
   EndPropsAtTable(client);

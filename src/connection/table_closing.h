@@ -17,9 +17,4 @@ void CloseTable(Client& client);
 // Puts a window (its size in twips) in the middle of the table window.
 void CenterOverTable(Client& client, Form& form);
 
-// Where the reason text of a TableClosedMessage lies: a double-byte
-// character that starts at its last byte takes the byte after it.
-inline constexpr std::size_t kClosedReasonOffset = 16;
-inline constexpr std::size_t kClosedReasonEnd = 216;
-
 }  // namespace kelmar

@@ -3,8 +3,8 @@
 #include "state/client.h"
 #include "view/main_form.h"
 #include "connection/connection.h"
-#include "transport/message_text.h"
 #include "connection/player_info.h"
+#include "shared/messages/table.h"
 #include "shared/program_title.h"
 #include "connection/table_closing.h"
 #include "connection/web_address.h"
@@ -20,12 +20,6 @@ namespace kelmar {
 
 namespace {
 
-constexpr std::uint8_t kStartInformation = 0;
-constexpr std::size_t kShuffleRoomOffset = 11;  // also the change-room seats
-constexpr std::size_t kShowShuffleOffset = 13;
-constexpr std::size_t kWealthOffset = 16;
-constexpr std::size_t kRoundFinishedOffset = 26;
-
 void PlaceShuffleScreen(Client& client, MainForm& form) {
   const double sx = client.Connection.ScaleX;
   const double sy = client.Connection.ScaleY;
@@ -40,7 +34,7 @@ void PlaceShuffleScreen(Client& client, MainForm& form) {
 }
 
 
-void StartInformation(Client& client, const NetMessage& msg) {
+void StartInformation(Client& client, const msg::TableStatus& status) {
   ConnectionState& c = client.Connection;
   TableState& table = client.Table;
   MainForm& form = client.Main();
@@ -48,19 +42,19 @@ void StartInformation(Client& client, const NetMessage& msg) {
   if (c.StatusIntroPending) {
     c.StatusIntroPending = false;
     if (!c.SpectatorMode) {
-      if (msg.U8(kShuffleRoomOffset) == 1) table.SeatShuffleRoom = true;
+      if (status.ShuffleRoom) table.SeatShuffleRoom = true;
       PlaceShuffleScreen(client, form);
       table.ShufflePending = true;
       form.WebBrowser2.Left = form.ImgShuffle.Left;
       form.WebBrowser2.Top = form.ImgShuffle.Top + form.ImgShuffle.Height;
       form.WebBrowser2.Height = 2 * form.ImgShuffle.Height;
       form.WebBrowser2.Width = form.ImgShuffle.Width;
-      if (msg.U8(kShowShuffleOffset) == 1) ShowShuffleScreen(client, form);
+      if (status.ShowShuffle) ShowShuffleScreen(client, form);
     }
   }
 
   if (!c.RoundFinished) {
-    const std::uint8_t finished = msg.U8(kRoundFinishedOffset);
+    const std::uint8_t finished = status.RoundFinished;
     if (finished == 1) {
       c.RoundFinished = true;
       c.RoundFinishedByStatus = true;
@@ -75,7 +69,7 @@ void StartInformation(Client& client, const NetMessage& msg) {
     form.lbwealth.Visible = false;
     return;
   }
-  c.WealthMultiple = ReadCount(msg, kWealthOffset);
+  c.WealthMultiple = status.WealthMultiple;
   ShowWealthBadge(client, c.WealthMultiple);
 }
 
@@ -114,7 +108,7 @@ void EmptyOtherSeats(Client& client, MainForm& form) {
 
 // The user has run out of coins: the table is closed and left, and the
 // notice says where to go next.
-void OwnCoinsRanOut(Client& client, const NetMessage& msg) {
+void OwnCoinsRanOut(Client& client, const msg::TableStatus& status) {
   ConnectionState& c = client.Connection;
   MainForm& form = client.Main();
   Score& score = client.Get<Score>();
@@ -122,7 +116,7 @@ void OwnCoinsRanOut(Client& client, const NetMessage& msg) {
   score.Show();
 
   frmOtherExit& notice = OtherExitForm(client);
-  const bool changeRoom = (msg.U8(kShuffleRoomOffset) & client.Play.custom[0].seat) != 0;
+  const bool changeRoom = (status.ChangeRoomSeats & client.Play.custom[0].seat) != 0;
   notice.Label1.Caption = changeRoom ? kChangeRoomText : kClaimAllowanceText;
   if (form.WindowState != kWindowMinimized) {
     notice.TopMost = true;
@@ -143,19 +137,19 @@ void OwnCoinsRanOut(Client& client, const NetMessage& msg) {
   EndPropsAtTable(client);
 }
 
-void OutOfCoins(Client& client, const NetMessage& msg) {
+void OutOfCoins(Client& client, const msg::TableStatus& status) {
   MainForm& form = client.Main();
   TakeShuffleScreenDown(client, form);
   const std::uint8_t ownBit = client.Play.custom[0].seat;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const std::uint8_t bit = static_cast<std::uint8_t>(1 << seat);
-    if ((msg.SeatBit() & bit) == 0) continue;
+    if ((status.OutOfCoinsSeats & bit) == 0) continue;
     const int rel = RelativeSeatOfBit(bit, ownBit);
     form.Sysmsg[0].Clear();
     form.Sysmsg[0].AddItem(kOutOfCoinsPrefix + client.Connection.Players[rel].Nickname + kOutOfCoinsSuffix);
     client.Connection.TableCleared = false;
     client.Play.HandInProgress = false;
-    if (rel == 0) OwnCoinsRanOut(client, msg);
+    if (rel == 0) OwnCoinsRanOut(client, status);
   }
   if (client.Connection.SpectatorMode) {
     client.MsgBox.Show(kSpectatingOverText, kProgramTitle, kMbOkOnly);
@@ -183,16 +177,17 @@ void ShowShuffleScreen(Client& client, MainForm& form) {
   form.WebBrowser2.Visible = true;
 }
 
-void HandleTableStatus(Client& client, NetMessage& msg) {
-  switch (msg.SubCode()) {
-    case kStartInformation:
-      StartInformation(client, msg);
+void HandleTableStatus(Client& client, NetMessage& message) {
+  const msg::TableStatus status = msg::TableStatus::Parse(message);
+  switch (status.Kind) {
+    case msg::TableStatus::kStartInformation:
+      StartInformation(client, status);
       break;
     case 1:
     case 2:
       break;  // nothing the client shows
     default:
-      OutOfCoins(client, msg);
+      OutOfCoins(client, status);
       break;
   }
 }

@@ -10,6 +10,7 @@
 #include "play/card_pictures.h"
 #include "play/card_rows.h"
 #include "play/hand_order.h"
+#include "shared/messages/hand.h"
 #include "shared/numeric.h"
 #include "social/social.h"
 #include "table/table.h"
@@ -18,7 +19,6 @@ namespace kelmar {
 
 namespace {
 
-constexpr std::size_t kDealCardsOffset = 16;
 constexpr const char* kDealSound = "/../common/voices/sys010.wav";
 constexpr double kHandLeft = 360;
 
@@ -76,14 +76,22 @@ void PlayDealSound(Client& client) {
   SetSoundVolume(client, kFullVolume);
 }
 
-void LayOutOwnCards(Client& client, const NetMessage& message) {
-  SeatRecord& own = client.Play.custom[0];
+// The own seat takes the dealt cards; every other seat holds a full hand.
+void TakeDealtCards(PlayState& play, const msg::Deal& deal) {
+  SeatRecord& own = play.custom[0];
   for (int k = 0; k < kHandSize && own.CardsHeld < kHandSize; ++k) {
-    own.Slots[own.CardsHeld].Value =
-        CardFromWire(ReadWireCard(message, kDealCardsOffset + kWireCardSize * k));
+    own.Slots[own.CardsHeld].Value = CardFromWire(deal.Cards[static_cast<std::size_t>(k)]);
     ++own.CardsHeld;
   }
+  for (int seat = 1; seat < kSeatCount; ++seat) {
+    SeatRecord& other = play.custom[seat];
+    other.CardsHeld = kHandSize;
+    for (int k = 0; k < kHandSize; ++k) other.Slots[k].PictureItem = static_cast<std::int16_t>(k);
+  }
+}
 
+void LayOutOwnCards(Client& client) {
+  SeatRecord& own = client.Play.custom[0];
   MainForm& form = client.Main();
   const double sx = client.Connection.ScaleX;
   const double spread = sx == 1.0 ? 0.22 : 0.3;
@@ -104,9 +112,8 @@ void LayOutOwnCards(Client& client, const NetMessage& message) {
 
 // Every seat shows one card back: the opponents their face-down hand, the
 // partners the picture that later fans out their last cards.
-void PutDownOtherHands(Client& client) {
-  MainForm& form = client.Main();
-  const int back = TextToInt16(client.Play.Ids.CardPictureIds[kCardBackCode]);
+void PutDownOtherHands(MainForm& form, const PictureIds& ids) {
+  const int back = TextToInt16(ids.CardPictureIds[kCardBackCode]);
   for (int seat : {5, 1, 2, 3, 4}) {
     Image& hand = form.shanImage[seat];
     hand.Stretch = false;
@@ -124,6 +131,7 @@ void PutDownOtherHands(Client& client) {
 }  // namespace
 
 void HandleDeal(Client& client, NetMessage& message) {
+  const msg::Deal deal = msg::Deal::Parse(message);
   ConnectionState& c = client.Connection;
   PlayState& play = client.Play;
   TableState& table = client.Table;
@@ -147,7 +155,7 @@ void HandleDeal(Client& client, NetMessage& message) {
   PostToLobby(client, LobbyMsgHandStart);
   BringTableBack(client);
 
-  play.GameNumber = message.GameNumber();
+  play.GameNumber = deal.GameNumber;
   c.StatusIntroPending = true;
   form.TimerKeepAlive.Enabled = false;
   UnloadShownExitDialog(client);
@@ -160,13 +168,13 @@ void HandleDeal(Client& client, NetMessage& message) {
     play.custom[seat].CardsHeld = 0;
   }
 
-  ReceiveDeal(client, message);
+  ReceiveDeal(client, deal);
 
   play.HandInProgress = true;
-  ShowPartnerMarks(client);
   play.LastTrickAllowed = true;
   play.MustLead = false;
   play.CanPlay = false;
+  ShowPartnerMarks(client);
   for (int button = kSortButton; button <= kRestoreButton; ++button) {
     form.Operation[button].Visible = false;
     form.Operation[button].Enabled = false;
@@ -174,15 +182,11 @@ void HandleDeal(Client& client, NetMessage& message) {
   ShowWealthBadge(client);
 }
 
-void ReceiveDeal(Client& client, NetMessage& message) {
+void ReceiveDeal(Client& client, const msg::Deal& deal) {
+  TakeDealtCards(client.Play, deal);
   PlayDealSound(client);
-  LayOutOwnCards(client, message);
-  for (int seat = 1; seat < kSeatCount; ++seat) {
-    SeatRecord& other = client.Play.custom[seat];
-    other.CardsHeld = kHandSize;
-    for (int k = 0; k < kHandSize; ++k) other.Slots[k].PictureItem = static_cast<std::int16_t>(k);
-  }
-  PutDownOtherHands(client);
+  LayOutOwnCards(client);
+  PutDownOtherHands(client.Main(), client.Play.Ids);
 }
 
 }  // namespace kelmar

@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "shared/cards.h"
+#include "shared/messages/hand.h"
 
 namespace kelmar {
 
@@ -18,9 +19,10 @@ class NetMessage;
 // Closes what the last hand left open, tells the lobby, clears the table and
 // lays out the new hand.
 void HandleDeal(Client& client, NetMessage& message);
-// Plays the deal sound, stores and shows the own cards in hand order and puts
-// the other seats' face-down hands on the table.
-void ReceiveDeal(Client& client, NetMessage& message);
+// Stores the own cards and the other seats' full hands, plays the deal sound,
+// shows the own cards in hand order and puts the other seats' face-down
+// hands on the table.
+void ReceiveDeal(Client& client, const msg::Deal& deal);
 
 // The server's report after every play or pass: who acted, what was played,
 // whose turn it is now and the state of the trick.

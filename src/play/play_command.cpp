@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shared/messages/hand.h"
+
 namespace kelmar {
 
 namespace {
@@ -27,16 +29,14 @@ PlayCommandBuild BuildPlayCommand(std::uint8_t ownSeatBit, const PlayEntries& se
   const int lowest = c > 0 ? LowestValue(build.Entries, c) : 0;
   const int standsFor = beats ? rules.DecidingValue : lowest;
 
-  NetMessage& command = build.Command;
-  command.SetCode(kPlayCommand);
-  command.SetSeatBit(ownSeatBit);
-  command.SetSubCode(kPlaySubCode);
-  command.SetU8(kPlayCountOffset, static_cast<std::uint8_t>(c));
-  command.SetU8(kPlayTypeOffset, static_cast<std::uint8_t>(type));
+  msg::PlayCommand command;
+  command.SeatBit = ownSeatBit;
+  command.Count = static_cast<std::uint8_t>(c);
+  command.PlayType = static_cast<std::uint8_t>(type);
   // The flags keep the sorted order; only the cards below are rotated.
-  for (int k = 0; k < c; ++k) command.SetU8(kPlayFlagsOffset + k, FlagNibbleOf(build.Entries[k].Card));
+  for (int k = 0; k < c; ++k) command.Flags[k] = FlagNibbleOf(build.Entries[k].Card);
 
-  std::array<WireCard, kHandSize> wire{};
+  msg::WireCards& wire = command.Cards;
   for (int k = 0; k < c; ++k) {
     wire[k] = WireFromCard(build.Entries[k].Card);
     wire[k].StandsFor = HasWildNibble(build.Entries[k].Card) ? static_cast<std::uint8_t>(standsFor) : 0;
@@ -51,12 +51,14 @@ PlayCommandBuild BuildPlayCommand(std::uint8_t ownSeatBit, const PlayEntries& se
       std::rotate(build.Entries.begin(), build.Entries.begin() + c - 1, build.Entries.begin() + c);
     }
   }
-  for (int k = 0; k < c; ++k) WriteWireCard(command, kPlayCardsOffset + kWireCardSize * k, wire[k]);
+  build.Command = command.Build();
   return build;
 }
 
 std::uint8_t SentStandsFor(const NetMessage& command, int k) {
-  return command.U8(kPlayCardsOffset + kWireCardSize * k + 1);
+  const msg::WireCards cards = msg::PlayCommand::Parse(command).Cards;
+  if (k < 0 || static_cast<std::size_t>(k) >= cards.size()) return 0;
+  return cards[static_cast<std::size_t>(k)].StandsFor;
 }
 
 }  // namespace kelmar

@@ -1,11 +1,8 @@
 #pragma once
-// The play command (code 7, byte 15 = 2) for an accepted selection, and the
-// order its cards go out and are shown in.
-//
-//   17       the card count c          18  the play type
-//   20..     one flag nibble a card, in the sorted order
-//   32 + 4k  card k as a WireCard, its stands-for byte filled for every card
-//            with a wild nibble
+// The play command (msg::PlayCommand) for an accepted selection, and the
+// order its cards go out and are shown in: one flag nibble a card in the
+// sorted order, then the cards, the stands-for byte filled for every card
+// with a wild nibble.
 #include <cstddef>
 #include <cstdint>
 
@@ -13,11 +10,6 @@
 #include "shared/net_message.h"
 
 namespace kelmar {
-
-inline constexpr std::size_t kPlayCountOffset = 17;
-inline constexpr std::size_t kPlayTypeOffset = 18;
-inline constexpr std::size_t kPlayFlagsOffset = 20;
-inline constexpr std::size_t kPlayCardsOffset = 32;
 
 struct PlayCommandBuild {
   NetMessage Command;

@@ -16,9 +16,6 @@ namespace kelmar {
 
 namespace {
 
-constexpr std::size_t kPlayedCountOffset = 17;
-constexpr std::size_t kPlayTypeOffset = 18;
-constexpr std::size_t kPlayedCardsOffset = 20;
 constexpr const char* kPlaySound = "/../common/pk/sys070.wav";
 constexpr int kFannedCards = 5;
 
@@ -106,19 +103,19 @@ void ShowRemainingHand(Client& client, int seat, bool hadCards) {
 
 }  // namespace
 
-void ShowPlayedCards(Client& client, NetMessage& message) {
+void ShowPlayedCards(Client& client, const msg::Turn& turn) {
   PlayState& play = client.Play;
   MainForm& form = client.Main();
-  const int seat = RelativeSeatOfBit(message.SeatBit() & kSeatBitMask, play.custom[0].seat);
-  if (OpensTrick(message.SubCode())) play.Last.LastPlayType = 0;
+  const int seat = RelativeSeatOfBit(turn.ActorSeatBit & kSeatBitMask, play.custom[0].seat);
+  if (OpensTrick(turn.TrickState)) play.Last.LastPlayType = 0;
   PlayCardSound(client, seat);
   // The own play was laid out when it was sent.
   if (seat == 0) return;
 
   RetireShownPlays(form, play, seat);
-  const int count = message.U8(kPlayedCountOffset);
+  const int count = turn.PlayedCount;
   LastPlay& last = play.Last;
-  last.LastPlayType = message.U8(kPlayTypeOffset);
+  last.LastPlayType = turn.PlayType;
   last.LastPlayCount = static_cast<std::int16_t>(count);
   last.LastPlaySeat = static_cast<std::int16_t>(seat);
 
@@ -133,7 +130,7 @@ void ShowPlayedCards(Client& client, NetMessage& message) {
     // leaves the counts as they were.
     if (item >= kHandSize) return;
     const int position = item - first;
-    const WireCard wire = ReadWireCard(message, kPlayedCardsOffset + kWireCardSize * position);
+    const WireCard& wire = turn.Cards[static_cast<std::size_t>(position)];
     const int suit = wire.SuitBit & 0x0F;
     const bool framed = wire.StandsFor != 0 && wire.StandsFor != wire.Value;
     last.LastPlayCards[position] = wire.Value + suit * 65536;

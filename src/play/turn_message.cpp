@@ -9,6 +9,7 @@
 #include "platform/forms/load_res_picture.h"
 #include "play/card_rows.h"
 #include "play/show_played_cards.h"
+#include "shared/messages/hand.h"
 #include "shared/numeric.h"
 #include "shared/seats.h"
 
@@ -16,9 +17,6 @@ namespace kelmar {
 
 namespace {
 
-constexpr std::size_t kNextSeatOffset = 11;
-constexpr std::size_t kPlayedCountOffset = 17;
-constexpr std::size_t kSecondsOffset = 255;
 constexpr int kFullDeck = 54;
 constexpr int kDefaultCountdown = 20;
 
@@ -53,17 +51,14 @@ void KeepOwnPlayAsPrevious(MainForm& form, PlayState& play) {
 }
 
 // With the own seat leading, the opponents show their remaining hands.
-void ShowOpponentHands(Client& client) {
-  MainForm& form = client.Main();
+void ShowOpponentHands(MainForm& form, const PlayState& play) {
   for (int seat : {1, 3, 5}) {
-    form.shanImage[seat].Visible = client.Play.custom[seat].CardsHeld > 0;
+    form.shanImage[seat].Visible = play.custom[seat].CardsHeld > 0;
     OpponentHand(form, seat)->Visible = false;
   }
 }
 
-void ShowOwnPlayBar(Client& client, int trickState) {
-  MainForm& form = client.Main();
-  PlayState& play = client.Play;
+void ShowOwnPlayBar(MainForm& form, const PlayState& play, int trickState) {
   for (int button = kPlayButton; button <= kPassButton; ++button) {
     Image& control = form.Operation[button];
     control.Enabled = true;
@@ -71,18 +66,13 @@ void ShowOwnPlayBar(Client& client, int trickState) {
     control.Visible = true;
   }
   if (OwnSeatLeads(trickState)) {
-    play.MustLead = true;
     form.Operation[kPassButton].Enabled = false;
     form.Operation[kPassButton].Visible = false;
-    ShowOpponentHands(client);
+    ShowOpponentHands(form, play);
   }
-  play.HintCursor = 0;
 }
 
-void MoveClock(Client& client, int seat) {
-  MainForm& form = client.Main();
-  const double sx = client.Connection.ScaleX;
-  const double sy = client.Connection.ScaleY;
+void MoveClock(MainForm& form, double sx, double sy, int seat) {
   Image& clock = form.Time_Img;
   const double w = clock.Width;
   const double h = clock.Height;
@@ -116,15 +106,16 @@ void MoveClock(Client& client, int seat) {
   form.Number.Top = clock.Top + 5 * sy;
 }
 
-void StartCountdown(Client& client, int seconds) {
-  ConnectionState& c = client.Connection;
-  MainForm& form = client.Main();
+void StartCountdown(ConnectionState& c, int seconds) {
   c.Timers[kTurnTimerTask] = SoftTimer{true, 0};
   if (c.AutoPlayMinimized) {
     c.CountdownSeconds = 1;
   } else {
     c.CountdownSeconds = static_cast<std::int16_t>(seconds >= 2 ? seconds : kDefaultCountdown);
   }
+}
+
+void ShowCountdown(MainForm& form, const ConnectionState& c) {
   form.Number.Caption = std::to_string(c.CountdownSeconds);
   form.Number.ForeColor = Rgb(0, 255, 0);
   form.Number.Visible = true;
@@ -136,38 +127,44 @@ void StartCountdown(Client& client, int seconds) {
 }  // namespace
 
 void HandleTurn(Client& client, NetMessage& message) {
+  const msg::Turn turn = msg::Turn::Parse(message);
   ConnectionState& c = client.Connection;
   PlayState& play = client.Play;
   MainForm& form = client.Main();
-  const int trickState = message.SubCode();
-  const int played = message.U8(kPlayedCountOffset);
-  const std::uint8_t nextBit = message.U8(kNextSeatOffset);
+  const int trickState = turn.TrickState;
   const std::uint8_t ownBit = play.custom[0].seat;
   // Only the own seat bit itself gives the own turn: a byte that names no
   // seat still maps to some relative seat, possibly 0.
-  const bool ownTurn = ownBit != 0 && nextBit == ownBit;
-
-  play.OwnPlaySent = false;
-  for (int seat = 0; seat < kSeatCount; ++seat) form.imgGuo[seat].Visible = false;
+  const bool ownTurn = ownBit != 0 && turn.NextSeatBit == ownBit;
+  const int actor = RelativeSeatOfBit(turn.ActorSeatBit & kSeatBitMask, ownBit);
+  const int next = RelativeSeatOfBit(turn.NextSeatBit, ownBit);
   int total = 0;
   for (const SeatRecord& seat : play.custom) total += seat.CardsHeld;
 
+  play.OwnPlaySent = false;
   if (!c.AutoPlay) {
     if (trickState == kTrickLead) c.TurnSeconds = 25;
     if (trickState == kTrickFollow) c.TurnSeconds = 15;
   } else {
     c.TurnSeconds = 1;
   }
-  play.CanPlay = false;
-  const int actor = RelativeSeatOfBit(message.SeatBit() & kSeatBitMask, ownBit);
+  play.CanPlay = ownTurn;
+  play.MustAct = ownTurn;
+  play.MustLead = ownTurn && OwnSeatLeads(trickState);
+  if (ownTurn) {
+    play.MyTurn = true;
+    if (trickState < kTrickClosed) play.HintCursor = 0;
+  }
+  StartCountdown(c, turn.Seconds);
 
+  for (int seat = 0; seat < kSeatCount; ++seat) form.imgGuo[seat].Visible = false;
   if (OpensTrick(trickState)) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
       if (play.TrickCards[seat][kTrickCountEntry] > 0) HideListedPlay(form, play.TrickCards, seat);
     }
   }
 
-  if (played == 0) {
+  if (turn.PlayedCount == 0) {
     if (actor >= 1 && total < kFullDeck) {
       Image& mark = form.imgGuo[actor];
       LoadResPicture(TextToInt16(play.Ids.PassPictureIds[actor]), "GIF", mark);
@@ -178,27 +175,17 @@ void HandleTurn(Client& client, NetMessage& message) {
     if (shown >= 1 && shown <= 8) HideListedPlay(form, play.TrickCards, actor);
   }
 
-  play.MustLead = false;
   if (ownTurn) {
     KeepOwnPlayAsPrevious(form, play);
-    if (OpensTrick(trickState)) play.Last.LastPlayType = 0;
     if (trickState == kTrickClosed) {
       for (int seat : {1, 3, 5}) OpponentHand(form, seat)->Visible = false;
     }
-    if (trickState < kTrickClosed) ShowOwnPlayBar(client, trickState);
-  }
-  play.MustAct = false;
-
-  const int next = RelativeSeatOfBit(nextBit, ownBit);
-  MoveClock(client, next);
-  if (ownTurn) {
-    play.MustAct = true;
-    play.CanPlay = true;
-    play.MyTurn = true;
+    if (trickState < kTrickClosed) ShowOwnPlayBar(form, play, trickState);
   }
 
-  if (played != 0) ShowPlayedCards(client, message);
-  StartCountdown(client, message.U8(kSecondsOffset));
+  MoveClock(form, c.ScaleX, c.ScaleY, next);
+  if (turn.PlayedCount != 0) ShowPlayedCards(client, turn);
+  ShowCountdown(form, c);
 
   if ((next == 2 || next == 4) && trickState == kTrickLead) {
     for (int seat : {1, 3, 5}) {

@@ -1,5 +1,5 @@
 #pragma once
-// Byte 3 of a NetMessage. Codes 16 and 19 mean different messages in the two
+// The code of a NetMessage. Codes 16 and 19 mean different messages in the two
 // directions, so both names are kept where they differ.
 #include <cstdint>
 
@@ -28,12 +28,12 @@ inline constexpr std::uint8_t kPassCommand = 7;
 inline constexpr std::uint8_t kReadyMessage = 16;
 inline constexpr std::uint8_t kLeaveMessage = 16;
 inline constexpr std::uint8_t kLoginMessage = 18;
-inline constexpr std::uint8_t kPhraseMessage = 19;  // a ChatMessage with byte 11 = 1
+inline constexpr std::uint8_t kPhraseMessage = 19;  // a ChatMessage with its phrase flag
 inline constexpr std::uint8_t kKeepAliveMessage = 24;
 inline constexpr std::uint8_t kReconnectMessage = 28;
 inline constexpr std::uint8_t kPropCommand = 45;
 
-// Byte 15 of the client's messages that share a code.
+// The sub-code of the client's messages that share a code.
 inline constexpr std::uint8_t kPlaySubCode = 2;
 inline constexpr std::uint8_t kPassSubCode = 1;
 inline constexpr std::uint8_t kReadySubCode = 1;

@@ -15,14 +15,6 @@ namespace kelmar {
 
 inline constexpr std::size_t kNetMessageSize = 272;
 
-inline constexpr std::size_t kCodeOffset = 3;
-inline constexpr std::size_t kSeatBitOffset = 6;
-inline constexpr std::size_t kPropSubCodeOffset = 8;  // 8..9, highest byte first
-inline constexpr std::size_t kSubCodeOffset = 15;
-inline constexpr std::size_t kChatKindOffset = 236;  // 236..239, highest byte first
-inline constexpr std::size_t kServerTokenOffset = 260;
-inline constexpr std::size_t kGameNumberOffset = 268;
-
 // The token is only ever copied from a received message into sent ones, so
 // it is kept as its two bytes rather than as a number.
 using TokenBytes = std::array<std::uint8_t, 2>;
@@ -53,9 +45,6 @@ class NetMessage {
   std::int32_t GameNumber() const { return S32LE(kGameNumberOffset); }
   void SetGameNumber(std::int32_t number) { SetS32LE(kGameNumberOffset, number); }
 
-  std::uint32_t ChatKind() const { return U32BE(kChatKindOffset); }
-  std::uint16_t PropSubCode() const { return U16BE(kPropSubCodeOffset); }
-
   std::uint8_t U8(std::size_t offset) const;
   std::uint16_t U16LE(std::size_t offset) const;
   std::uint32_t U32LE(std::size_t offset) const;
@@ -75,6 +64,14 @@ class NetMessage {
   friend bool operator==(const NetMessage&, const NetMessage&) = default;
 
  private:
+  // The fields every message has in the same place; the layout of the rest
+  // is its message struct's (shared/messages).
+  static constexpr std::size_t kCodeOffset = 3;
+  static constexpr std::size_t kSeatBitOffset = 6;
+  static constexpr std::size_t kSubCodeOffset = 15;
+  static constexpr std::size_t kServerTokenOffset = 260;
+  static constexpr std::size_t kGameNumberOffset = 268;
+
   Buffer bytes_{};
 };
 

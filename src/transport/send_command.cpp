@@ -6,8 +6,7 @@ namespace kelmar {
 
 namespace {
 
-// Typed text, as opposed to a canned phrase or a props notice. A kind with
-// its highest bit set is no props notice either, so it counts as typed.
+// Typed text, as opposed to a canned phrase or a props notice.
 bool IsTypedChat(const NetMessage& msg) {
   return msg.Code() == kChatMessage && msg::Chat::Parse(msg).IsTyped();
 }

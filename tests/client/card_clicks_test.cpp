@@ -4,6 +4,7 @@
 #include "platform/forms/constants.h"
 #include "view/talk_form.h"
 #include "view/score_forms.h"
+#include "shared/messages/hand.h"
 
 namespace kelmar {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(CardClicksTest, ARightClickPlaysTheRaisedCardsOnlyOnTheOwnTurnWhileLogged
       EXPECT_EQ(sent.size(), c.plays ? 1u : 0u);
       EXPECT_EQ(client->Play.custom[0].CardsHeld, c.plays ? 2 : 3);
       if (c.plays) {
-        EXPECT_EQ(sent[0].U8(32), 9);
+        EXPECT_EQ(msg::PlayCommand::Parse(sent[0]).Cards[0].Value, 9);
       }
     }
   }

@@ -11,6 +11,8 @@
 #include "play/card_rows.h"
 #include "play/play.h"
 #include "shared/cards.h"
+#include "shared/messages/hand.h"
+#include "support/wire_cards.h"
 
 namespace kelmar {
 
@@ -23,25 +25,21 @@ inline std::uint8_t BitOf(int relativeSeat) {
 }
 
 inline NetMessage DealMessage(const std::vector<CardValue>& cards, std::int32_t gameNumber = 1) {
-  NetMessage msg = ServerMsg(kDealMessage);
-  msg.SetSeatBit(kOwnBit);
-  for (std::size_t k = 0; k < cards.size(); ++k) WriteWireCard(msg, 16 + 4 * k, WireFromCard(cards[k]));
-  msg.SetGameNumber(gameNumber);
-  return msg;
+  return FromServer(msg::Deal{kOwnBit, WireCardsOf(cards), gameNumber});
 }
 
 // A turn: `actor` played `cards` (none: passed), `next` is to play.
 inline NetMessage TurnMessage(int actor, int next, int trickState, const std::vector<CardValue>& cards = {},
                               std::uint8_t seconds = 20) {
-  NetMessage msg = ServerMsg(kTurnMessage);
-  msg.SetSeatBit(BitOf(actor));
-  msg.SetU8(11, BitOf(next));
-  msg.SetSubCode(static_cast<std::uint8_t>(trickState));
-  msg.SetU8(17, static_cast<std::uint8_t>(cards.size()));
-  msg.SetU8(18, static_cast<std::uint8_t>(cards.size()));
-  for (std::size_t k = 0; k < cards.size(); ++k) WriteWireCard(msg, 20 + 4 * k, WireFromCard(cards[k]));
-  msg.SetU8(255, seconds);
-  return msg;
+  msg::Turn turn;
+  turn.ActorSeatBit = BitOf(actor);
+  turn.NextSeatBit = BitOf(next);
+  turn.TrickState = static_cast<std::uint8_t>(trickState);
+  turn.PlayedCount = static_cast<std::uint8_t>(cards.size());
+  turn.PlayType = static_cast<std::uint8_t>(cards.size());
+  turn.Cards = WireCardsOf(cards);
+  turn.Seconds = seconds;
+  return FromServer(turn);
 }
 
 // The resource a control shows; 0 for none.

@@ -202,7 +202,7 @@ TEST_F(PlayedFixture, TheOwnPlayComingBackOnlySounds) {
   client->Table.SoundOn = false;
   client->Table.SoundPath.clear();
   NetMessage msg = TurnMessage(0, 1, 9, Naturals(2));
-  ShowPlayedCards(*client, msg);
+  ShowPlayedCards(*client, msg::Turn::Parse(msg));
   EXPECT_EQ(client->Table.SoundPath, "");
   EXPECT_EQ(play.Last.LastPlayType, 0);
 }
@@ -223,10 +223,10 @@ TEST_F(PlayedFixture, APlayPastTheSeatsNinePicturesShowsWhatFitsAndCountsNothing
 }
 
 TEST_F(PlayedFixture, ACountByteBeyondNineCardsStaysInsideTheTables) {
-  NetMessage msg = TurnMessage(4, 5, 0, Naturals(9));
-  msg.SetU8(17, 255);
-  msg.SetU8(18, 255);
-  Turn(msg);
+  msg::Turn turn = msg::Turn::Parse(TurnMessage(4, 5, 0, Naturals(9)));
+  turn.PlayedCount = 255;
+  turn.PlayType = 255;
+  Turn(FromServer(turn));
   const PlayState& play = client->Play;
   for (int item = 0; item < 9; ++item) EXPECT_TRUE(CardRowOf(4)[item].Visible) << item;
   EXPECT_EQ(play.PlayedCardCount[4], 0);

@@ -281,9 +281,9 @@ TEST_F(TurnFixture, ATurnOfAnotherSeatLeavesMyTurnButEndsTheRightToPlay) {
 // not start an own turn with a stale hint cursor and play bar.
 TEST_F(TurnFixture, OnlyTheOwnSeatBitGivesTheOwnTurn) {
   for (std::uint8_t nextByte : {std::uint8_t{5}, std::uint8_t{6}, std::uint8_t{7}, std::uint8_t{0}}) {
-    NetMessage msg = TurnMessage(5, 0, 1);
-    msg.SetU8(11, nextByte);
-    Turn(msg);
+    msg::Turn turn = msg::Turn::Parse(TurnMessage(5, 0, 1));
+    turn.NextSeatBit = nextByte;
+    Turn(FromServer(turn));
     const PlayState& play = client->Play;
     EXPECT_FALSE(play.MyTurn) << int{nextByte};
     EXPECT_FALSE(play.CanPlay) << int{nextByte};
@@ -295,9 +295,9 @@ TEST_F(TurnFixture, OnlyTheOwnSeatBitGivesTheOwnTurn) {
   // With the own seat not known, no byte gives the own turn.
   client->Play.custom[0].seat = 0;
   for (std::uint8_t nextByte : {std::uint8_t{0}, std::uint8_t{1}}) {
-    NetMessage msg = TurnMessage(5, 0, 0);
-    msg.SetU8(11, nextByte);
-    Turn(msg);
+    msg::Turn turn = msg::Turn::Parse(TurnMessage(5, 0, 0));
+    turn.NextSeatBit = nextByte;
+    Turn(FromServer(turn));
     EXPECT_FALSE(client->Play.MyTurn) << int{nextByte};
   }
 }

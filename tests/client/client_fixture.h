@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/start.h"
+#include "shared/messages/chat.h"
+#include "shared/messages/login.h"
+#include "shared/messages/props.h"
 #include "state/client.h"
 #include "view/main_form.h"
 #include "support/fake_services.h"
@@ -20,12 +23,31 @@ inline constexpr int kStrangerPid = 300;
 inline constexpr std::uint32_t kTickMs = 50;
 inline const std::string kDirectLine = "player$secret$127.0.0.1$8000$北京$";
 
+inline TokenBytes TokenOf(std::uint16_t token) {
+  return {static_cast<std::uint8_t>(token & 0xFF), static_cast<std::uint8_t>(token >> 8)};
+}
+
 // A server message of the code, its token telling it apart.
 inline NetMessage ServerMsg(std::uint8_t code, std::uint16_t token = 0) {
   NetMessage msg;
   msg.SetCode(code);
-  msg.SetServerToken({static_cast<std::uint8_t>(token & 0xFF), static_cast<std::uint8_t>(token >> 8)});
+  msg.SetServerToken(TokenOf(token));
   return msg;
+}
+
+// A message built from its struct, with the token.
+template <class Message>
+NetMessage FromServer(const Message& message, std::uint16_t token = 0) {
+  NetMessage msg = message.Build();
+  msg.SetServerToken(TokenOf(token));
+  return msg;
+}
+
+inline msg::Chat ChatOfKind(std::uint32_t kind, bool phrase = false) {
+  msg::Chat chat;
+  chat.Kind = kind;
+  chat.Phrase = phrase;
+  return chat;
 }
 
 inline std::vector<std::uint8_t> Wire(std::initializer_list<NetMessage> messages) {
@@ -44,11 +66,11 @@ inline std::uint16_t TokenOf(const TokenBytes& token) {
 // The server accepts the login with a turn time of 15 s and a timeout limit
 // of 3.
 inline NetMessage AcceptedLogin(std::uint16_t token = 0x0101) {
-  NetMessage reply = ServerMsg(kLoginReply, token);
-  reply.SetSubCode(1);
-  reply.SetU8(10, 4);
-  reply.SetU8(11, 15);
-  return reply;
+  msg::LoginReply reply;
+  reply.Result = msg::LoginReply::kAccepted;
+  reply.TurnSeconds = 15;
+  reply.TimeoutLimit = 3;
+  return FromServer(reply, token);
 }
 
 class ClientFixture : public ::testing::Test, protected FakeServices {

@@ -7,6 +7,7 @@
 #include "platform/forms/colour.h"
 #include "platform/forms/constants.h"
 #include "shared/numeric.h"
+#include "shared/messages/hand.h"
 
 namespace kelmar {
 namespace {
@@ -172,8 +173,8 @@ TEST_F(CountdownTest, ATimedOutTurnPlaysOrPassesForTheUser) {
       EXPECT_EQ(sent[0].SubCode(), kPassSubCode);
     } else {
       EXPECT_EQ(sent[0].SubCode(), kPlaySubCode);
-      ASSERT_EQ(sent[0].U8(17), c.played.size());
-      for (std::size_t k = 0; k < c.played.size(); ++k) EXPECT_EQ(sent[0].U8(32 + 4 * k), c.played[k]);
+      ASSERT_EQ(msg::PlayCommand::Parse(sent[0]).Count, c.played.size());
+      for (std::size_t k = 0; k < c.played.size(); ++k) EXPECT_EQ(msg::PlayCommand::Parse(sent[0]).Cards.at(k).Value, c.played[k]);
       EXPECT_EQ(client->Play.custom[0].CardsHeld, static_cast<std::int16_t>(4 - c.played.size()));
     }
     EXPECT_FALSE(client->Play.MyTurn);

@@ -9,6 +9,7 @@
 
 #include "connection/player_info.h"
 #include "dispatch_fixture.h"
+#include "shared/messages/coins.h"
 #include "table/table.h"
 
 namespace kelmar {
@@ -22,8 +23,7 @@ TEST_F(FaultsTest, AChatKindWithItsHighestBitSetIsAChatLineNotAPropsNotice) {
   RecordingPlugin& plugin = RunPlugin();
   for (std::uint32_t kind : {0x80000110u, 0x80000104u, 0xFFFFFFFFu, 0x80000000u}) {
     SCOPED_TRACE(kind);
-    NetMessage chat = ServerMsg(kChatMessage);
-    chat.SetU32BE(kChatKindOffset, kind);
+    const NetMessage chat = FromServer(ChatOfKind(kind));
     ASSERT_TRUE(DispatchSurvives(chat));
   }
   EXPECT_TRUE(plugin.received.empty());
@@ -118,9 +118,9 @@ TEST_F(FaultsTest, ALeavingNameThatStandsForNoCharacterMatchesNobody) {
   SeatTable(0);
   client->Play.custom[0].name.clear();  // as after a table reset
   client->Play.custom[2].name.clear();
-  NetMessage shiftedZero = PlayerLeftMsg("");
-  shiftedZero.SetU8(8, 1);
-  ASSERT_TRUE(DispatchSurvives(shiftedZero));
+  msg::PlayerLeft shiftedZero;
+  shiftedZero.NameShifted = true;  // a first byte of 0 stands for -1
+  ASSERT_TRUE(DispatchSurvives(FromServer(shiftedZero)));
   ASSERT_TRUE(DispatchSurvives(PlayerLeftMsg("")));
   EXPECT_EQ(client->Connection.SeatedCount, 6);
   EXPECT_EQ(client->Play.custom[1].name, "p1");
@@ -129,17 +129,12 @@ TEST_F(FaultsTest, ALeavingNameThatStandsForNoCharacterMatchesNobody) {
 TEST_F(FaultsTest, CoinsForAPlayerWhoLeftOrForNoNameChangeNoSeat) {
   SeatTable(0);
   Dispatch(PlayerLeftMsg("p3"));
-  NetMessage coins = ServerMsg(kPlayerCoinsMessage);
-  coins.SetU64LE(17, 500);
-  PutBytes(coins, 25, "p3");
-  Dispatch(coins);
+  Dispatch(FromServer(msg::PlayerCoins{false, 500, "p3"}));
   EXPECT_EQ(client->Connection.Players[3].Coins, 0);
   EXPECT_TRUE(Form().Cash[3].Caption.empty());
 
   client->Connection.Players[4].Account.clear();
-  NetMessage nameless = ServerMsg(kPlayerCoinsMessage);
-  nameless.SetU64LE(17, 500);
-  Dispatch(nameless);
+  Dispatch(FromServer(msg::PlayerCoins{false, 500, ""}));
   EXPECT_EQ(client->Connection.Players[4].Coins, 50000);
 }
 

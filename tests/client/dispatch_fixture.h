@@ -10,6 +10,8 @@
 
 #include "client_fixture.h"
 #include "connection/server_dispatch.h"
+#include "shared/messages/seating.h"
+#include "shared/messages/table.h"
 #include "shared/text.h"
 
 namespace kelmar {
@@ -17,7 +19,7 @@ namespace kelmar {
 // Records the calls the dispatcher and the seating make.
 class RecordingPlugin : public NullPropPlugin {
  public:
-  void Rec_MSG(NetMessage::Buffer& msg) override { received.push_back(msg[kCodeOffset]); }
+  void Rec_MSG(NetMessage::Buffer& msg) override { received.push_back(NetMessage(msg).Code()); }
   void InitShowEnd() override { ++showEnds; }
   void ClearUser(std::int16_t seat) override { clearedSeats.push_back(seat); }
   bool SetUserinfo(std::string& nickname, std::string& account, std::uint8_t& seatBit, std::int16_t& seat,
@@ -63,47 +65,43 @@ inline void PutGbk(NetMessage& msg, std::size_t first, std::size_t size, std::st
   WriteGbkField(std::span<std::uint8_t>(msg.Bytes()).subspan(first, size), utf8);
 }
 
-// ownSeatBit goes in byte 6: the receiver's seat, and 0 for "no wealth
-// information".
+// ownSeatBit is the receiver's seat, and 0 for "no wealth information".
 inline NetMessage PlayerInfoMsg(const Seat& seat, std::uint8_t ownSeatBit, std::int32_t wealth = 0) {
-  NetMessage msg = ServerMsg(kPlayerInfoMessage, 0x2020);
-  msg.SetSeatBit(ownSeatBit);
-  PutGbk(msg, 16, 32, seat.Nickname);
-  PutBytes(msg, 48, seat.Face);
-  msg.SetU64LE(96, static_cast<std::uint64_t>(seat.Coins));
-  PutGbk(msg, 112, 16, seat.Level);
-  PutBytes(msg, 168, seat.Account);
-  PutGbk(msg, 184, 24, seat.Title);
-  msg.SetU8(208, seat.Ready ? 1 : 0);
-  msg.SetU8(226, seat.SeatBit);
-  msg.SetS32LE(234, wealth);
-  return msg;
+  msg::PlayerInfo info;
+  info.OwnSeatBit = ownSeatBit;
+  info.Nickname = seat.Nickname;
+  info.FaceCode = seat.Face;
+  info.Coins = static_cast<std::uint64_t>(seat.Coins);
+  info.LevelText = seat.Level;
+  info.Account = seat.Account;
+  info.Title = seat.Title;
+  info.Ready = seat.Ready;
+  info.SeatBit = seat.SeatBit;
+  info.WealthMultiple = wealth;
+  return FromServer(info, 0x2020);
 }
 
-inline NetMessage PlayerLeftMsg(std::string_view account, std::uint8_t quickCountdown = 0) {
-  NetMessage msg = ServerMsg(kPlayerLeftMessage, 0x2121);
-  PutBytes(msg, 16, account);
-  msg.SetU8(11, quickCountdown);
-  return msg;
+inline NetMessage PlayerLeftMsg(std::string_view account, bool quickCountdown = false) {
+  msg::PlayerLeft left;
+  left.Account = std::string(account);
+  left.QuickCountdown = quickCountdown;
+  return FromServer(left, 0x2121);
 }
 
-inline NetMessage PlayerReadyMsg(std::string_view account, std::uint8_t ready = 1) {
-  NetMessage msg = ServerMsg(kPlayerReadyMessage, 0x2323);
-  msg.SetSubCode(ready);
-  PutBytes(msg, 16, account);
-  return msg;
+inline NetMessage PlayerReadyMsg(std::string_view account, bool ready = true) {
+  return FromServer(msg::PlayerReady{ready, std::string(account)}, 0x2323);
 }
+
+inline NetMessage StatusMsg(const msg::TableStatus& status) { return FromServer(status, 0x1616); }
 
 inline NetMessage StatusMsg(std::uint8_t kind) {
-  NetMessage msg = ServerMsg(kTableStatusMessage, 0x1616);
-  msg.SetSubCode(kind);
-  return msg;
+  msg::TableStatus status;
+  status.Kind = kind;
+  return StatusMsg(status);
 }
 
 inline NetMessage ClosedMsg(std::string_view reason) {
-  NetMessage msg = ServerMsg(kTableClosedMessage, 0x2222);
-  PutGbk(msg, 16, 200, reason);
-  return msg;
+  return FromServer(msg::TableClosed{std::string(reason)}, 0x2222);
 }
 
 // The six seats of a table; seat s is bit 1 << s, account "p<s>".

@@ -13,12 +13,12 @@ namespace {
 
 NetMessage LoginReplyMsg(std::uint8_t result, std::string_view address = "", std::uint8_t limitPlusOne = 4,
                          std::uint8_t seconds = 15) {
-  NetMessage msg = ServerMsg(kLoginReply, 0x1818);
-  msg.SetSubCode(result);
-  msg.SetU8(10, limitPlusOne);
-  msg.SetU8(11, seconds);
-  PutBytes(msg, 16, address.substr(0, 100));
-  return msg;
+  msg::LoginReply reply;
+  reply.Result = result;
+  reply.TimeoutLimit = static_cast<std::int16_t>(limitPlusOne - 1);
+  reply.TurnSeconds = seconds;
+  reply.AdPageUrl = std::string(address.substr(0, 100));
+  return FromServer(reply, 0x1818);
 }
 
 using LoginReplyTest = DispatchFixture;
@@ -132,10 +132,10 @@ class TableStatusTest : public DispatchFixture {};
 TEST_F(TableStatusTest, TheFirstStartInformationLaysOutTheShuffleScreenAndCanShowIt) {
   client->Table.ShufflePageUrl = "http://ads.example.com/x.gamead";
   client->Connection.StatusIntroPending = true;
-  NetMessage msg = StatusMsg(0);
-  msg.SetU8(11, 1);
-  msg.SetU8(13, 1);
-  Dispatch(msg);
+  msg::TableStatus start;
+  start.ShuffleRoom = true;
+  start.ShowShuffle = true;
+  Dispatch(StatusMsg(start));
   MainForm& form = Form();
   EXPECT_FALSE(client->Connection.StatusIntroPending);
   EXPECT_TRUE(client->Table.SeatShuffleRoom);
@@ -165,9 +165,9 @@ TEST_F(TableStatusTest, WithoutByte13TheScreenIsOnlyLaidOutAndLaterStartInformat
 
   Form().Time_Img.Left = 777;
   client->Table.ShufflePending = false;
-  NetMessage again = StatusMsg(0);
-  again.SetU8(13, 1);
-  Dispatch(again);
+  msg::TableStatus again;
+  again.ShowShuffle = true;
+  Dispatch(StatusMsg(again));
   EXPECT_EQ(Form().Time_Img.Left, 777);
   EXPECT_FALSE(client->Table.ShufflePending);
   EXPECT_FALSE(Form().ImgShuffle.Visible);
@@ -177,9 +177,9 @@ TEST_F(TableStatusTest, ASpectatorConsumesTheFirstStartInformationWithoutLayingO
   client->Connection.SpectatorMode = true;
   client->Connection.StatusIntroPending = true;
   Form().Time_Img.Left = 777;
-  NetMessage msg = StatusMsg(0);
-  msg.SetU8(13, 1);
-  Dispatch(msg);
+  msg::TableStatus start;
+  start.ShowShuffle = true;
+  Dispatch(StatusMsg(start));
   EXPECT_FALSE(client->Connection.StatusIntroPending);
   EXPECT_FALSE(client->Table.ShufflePending);
   EXPECT_EQ(Form().Time_Img.Left, 777);
@@ -187,9 +187,9 @@ TEST_F(TableStatusTest, ASpectatorConsumesTheFirstStartInformationWithoutLayingO
 
 TEST_F(TableStatusTest, TheShuffleScreenShowsNoPanelWithoutAShufflePage) {
   client->Connection.StatusIntroPending = true;
-  NetMessage msg = StatusMsg(0);
-  msg.SetU8(13, 1);
-  Dispatch(msg);
+  msg::TableStatus start;
+  start.ShowShuffle = true;
+  Dispatch(StatusMsg(start));
   EXPECT_TRUE(Form().ImgShuffle.Visible);
   EXPECT_FALSE(Form().WebBrowser2.Visible);
   EXPECT_TRUE(Form().WebBrowser2.LocationURL.empty());
@@ -206,17 +206,18 @@ TEST_F(TableStatusTest, TheRoundFinishedByteIsReadOnlyWhileTheRoundGoesOn) {
     SCOPED_TRACE(c.Byte);
     client->Connection.RoundFinished = c.Before;
     client->Connection.RoundFinishedByStatus = c.Before;
-    NetMessage msg = StatusMsg(0);
-    msg.SetU8(26, c.Byte);
-    Dispatch(msg);
+    msg::TableStatus start;
+    start.RoundFinished = c.Byte;
+    Dispatch(StatusMsg(start));
     EXPECT_EQ(client->Connection.RoundFinished, c.After);
     EXPECT_EQ(client->Connection.RoundFinishedByStatus, c.After);
   }
 }
 
 TEST_F(TableStatusTest, AStatusMessageUpdatesTheWealthBadgeOnlyInARoomThatHasOne) {
-  NetMessage msg = StatusMsg(0);
-  msg.SetS32LE(16, 99);
+  msg::TableStatus start;
+  start.WealthMultiple = 99;
+  NetMessage msg = StatusMsg(start);
   Form().lbwealth.Visible = true;
   Dispatch(msg);
   EXPECT_EQ(client->Connection.WealthMultiple, 0);
@@ -228,8 +229,8 @@ TEST_F(TableStatusTest, AStatusMessageUpdatesTheWealthBadgeOnlyInARoomThatHasOne
   EXPECT_EQ(client->Connection.WealthMultiple, 99);
   EXPECT_EQ(Form().lbwealth.Caption, "99");
   EXPECT_EQ(Form().lbwealth.FontSize, 18);
-  msg.SetS32LE(16, 100);
-  Dispatch(msg);
+  start.WealthMultiple = 100;
+  Dispatch(StatusMsg(start));
   EXPECT_EQ(Form().lbwealth.FontSize, 13);
   EXPECT_TRUE(Form().lbwealth.Visible);
   EXPECT_TRUE(Form().Imgwealth.Visible);

@@ -277,9 +277,9 @@ TEST_F(SeatingTest, PropsOffForTheClientStopThePluginStateAndAnAllowedTableStart
   EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::SwitchedOff);
   client->Social.PropPluginState = PropPluginMode::Running;
   client->Connection.PropsAllowed = 1;
-  NetMessage propsOff = PlayerInfoMsg(SixSeats()[1], 1);
-  propsOff.SetU8(255, 1);
-  Dispatch(propsOff);
+  msg::PlayerInfo propsOff = msg::PlayerInfo::Parse(PlayerInfoMsg(SixSeats()[1], 1));
+  propsOff.PropsOff = true;
+  Dispatch(FromServer(propsOff, 0x2020));
   EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::SwitchedOff);
   // The plug-in object hears of every seated player with coins all the same.
   EXPECT_EQ(plugin.userinfoSeats, (std::vector<std::int16_t>{0, 1}));
@@ -377,9 +377,10 @@ TEST_F(SeatingTest, APlayerLeavingDuringAHandRestartsTheReadyCountdown) {
 
 TEST_F(SeatingTest, AShiftedFirstByteNamesTheAccountOneLower) {
   SeatTable(0);
-  NetMessage msg = PlayerLeftMsg("q4");  // 'q' is one above 'p'
-  msg.SetU8(8, 1);
-  Dispatch(msg);
+  msg::PlayerLeft left;
+  left.NameShifted = true;
+  left.Account = "p4";  // goes out as "q4"
+  Dispatch(FromServer(left, 0x2121));
   EXPECT_TRUE(client->Play.custom[4].name.empty());
 }
 

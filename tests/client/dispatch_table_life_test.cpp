@@ -28,10 +28,11 @@ class TableLifeTest : public DispatchFixture {
   }
 
   NetMessage OutOfCoins(std::uint8_t seats, std::uint8_t changeRoom = 0) {
-    NetMessage msg = StatusMsg(3);
-    msg.SetSeatBit(seats);
-    msg.SetU8(11, changeRoom);
-    return msg;
+    msg::TableStatus status;
+    status.Kind = 3;
+    status.OutOfCoinsSeats = seats;
+    status.ChangeRoomSeats = changeRoom;
+    return StatusMsg(status);
   }
 
   void ExpectClosed() {

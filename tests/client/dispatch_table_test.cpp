@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "dispatch_fixture.h"
+#include "shared/messages/coins.h"
+#include "shared/messages/hand.h"
 #include "table/table.h"
 
 namespace kelmar {
@@ -38,8 +40,10 @@ const DispatchCase kCases[] = {
      }},
     {"TurnOfTheOwnSeat", kTurnMessage,
      [](NetMessage& m) {
-       m.SetU8(11, 4);
-       m.SetSubCode(1);
+       msg::Turn turn;
+       turn.NextSeatBit = 4;
+       turn.TrickState = 1;
+       m = turn.Build();
      },
      [](Env& env) { env.client.Play.custom[0].seat = 4; },
      [](Env& env) {
@@ -67,9 +71,11 @@ const DispatchCase kCases[] = {
      }},
     {"LoginReply", kLoginReply,
      [](NetMessage& m) {
-       m.SetSubCode(1);
-       m.SetU8(10, 6);
-       m.SetU8(11, 20);
+       msg::LoginReply reply;
+       reply.Result = msg::LoginReply::kAccepted;
+       reply.TimeoutLimit = 5;
+       reply.TurnSeconds = 20;
+       m = reply.Build();
      },
      [](Env& env) { env.client.Connection.LoggedIn = false; },
      [](Env& env) {
@@ -77,11 +83,11 @@ const DispatchCase kCases[] = {
        EXPECT_EQ(env.client.Connection.TurnSeconds, 20);
        EXPECT_EQ(env.client.Connection.TimeoutLimit, 5);
      }},
-    {"ChatLine", kChatMessage, [](NetMessage& m) { m.SetU32BE(kChatKindOffset, 3); }, AsIs,
+    {"ChatLine", kChatMessage, [](NetMessage& m) { m = ChatOfKind(3).Build(); }, AsIs,
      [](Env& env) { EXPECT_TRUE(env.plugin.received.empty()); }},
-    {"PropsNoticeInChat", kChatMessage, [](NetMessage& m) { m.SetU32BE(kChatKindOffset, 272); }, AsIs,
+    {"PropsNoticeInChat", kChatMessage, [](NetMessage& m) { m = ChatOfKind(272).Build(); }, AsIs,
      [](Env& env) { EXPECT_EQ(env.plugin.received, std::vector<std::uint8_t>{kChatMessage}); }},
-    {"PropsNoticeWithoutPlugin", kChatMessage, [](NetMessage& m) { m.SetU32BE(kChatKindOffset, 260); },
+    {"PropsNoticeWithoutPlugin", kChatMessage, [](NetMessage& m) { m = ChatOfKind(260).Build(); },
      PluginOff, [](Env& env) { EXPECT_TRUE(env.plugin.received.empty()); }},
     {"PlayerInfo", kPlayerInfoMessage,
      [](NetMessage& m) {
@@ -95,29 +101,26 @@ const DispatchCase kCases[] = {
        EXPECT_EQ(env.client.Play.custom[0].name, "me");
        EXPECT_EQ(env.client.Main().Nid[0].Caption, "[新手] nick");
      }},
-    {"PlayerLeft", kPlayerLeftMessage, [](NetMessage& m) { PutBytes(m, 16, "p2"); },
+    {"PlayerLeft", kPlayerLeftMessage, [](NetMessage& m) { m = PlayerLeftMsg("p2"); },
      [](Env& env) { env.client.Play.custom[2].name = "p2"; },
      [](Env& env) {
        EXPECT_TRUE(env.client.Play.custom[2].name.empty());
        EXPECT_TRUE(env.client.Connection.StatusIntroPending);
      }},
-    {"TableClosed", kTableClosedMessage, [](NetMessage& m) { PutBytes(m, 16, "closed"); }, AsIs,
+    {"TableClosed", kTableClosedMessage, [](NetMessage& m) { m = ClosedMsg("closed"); }, AsIs,
      [](Env& env) {
        EXPECT_EQ(OtherExitForm(env.client).Label1.Caption, "closed");
        EXPECT_EQ(env.socket.State(), kSockClosed);
        EXPECT_TRUE(env.client.Table.ReturnToLobby);
      }},
     {"PlayerReady", kPlayerReadyMessage,
-     [](NetMessage& m) {
-       m.SetSubCode(1);
-       PutBytes(m, 16, "p3");
-     },
+     [](NetMessage& m) { m = PlayerReadyMsg("p3"); },
      [](Env& env) {
        env.client.Play.custom[3].name = "p3";
        env.client.Main().Nid[3].Caption = "[x] p3";
      },
      [](Env& env) { EXPECT_TRUE(env.client.Main().OK[3].Visible); }},
-    {"ReconnectReply", kReconnectReply, [](NetMessage& m) { m.SetSubCode(1); },
+    {"ReconnectReply", kReconnectReply, [](NetMessage& m) { m = msg::ReconnectReply{msg::ReconnectReply::kAccepted}.Build(); },
      [](Env& env) { env.client.Connection.ReconnectPending = true; },
      [](Env& env) { EXPECT_TRUE(env.client.Connection.Reconnected); }},
     {"PropMessage44", kPropMessage, Nothing, AsIs,
@@ -140,18 +143,14 @@ const DispatchCase kCases[] = {
        EXPECT_FALSE(env.client.Table.PropScoreReceived);
        EXPECT_TRUE(env.plugin.received.empty());
      }},
-    {"OwnCoins", kOwnCoinsMessage, [](NetMessage& m) { m.SetU64LE(17, 250); },
+    {"OwnCoins", kOwnCoinsMessage, [](NetMessage& m) { m = msg::OwnCoins{false, 250}.Build(); },
      [](Env& env) { env.client.Connection.Players[0].Coins = 1000; },
      [](Env& env) {
        EXPECT_EQ(env.client.Connection.Players[0].Coins, 1250);
        EXPECT_EQ(env.client.Main().Cash[0].Caption, "1250金币");
      }},
     {"PlayerCoins", kPlayerCoinsMessage,
-     [](NetMessage& m) {
-       m.SetU8(16, 1);
-       m.SetU64LE(17, 400);
-       PutBytes(m, 25, "p4");
-     },
+     [](NetMessage& m) { m = msg::PlayerCoins{true, 400, "p4"}.Build(); },
      [](Env& env) {
        env.client.Play.custom[4].name = "p4";
        env.client.Connection.Players[4].Account = "p4";

@@ -4,6 +4,7 @@
 
 #include "own_hand_fixture.h"
 #include "play/play_bar.h"
+#include "shared/messages/hand.h"
 
 namespace kelmar {
 namespace {
@@ -167,8 +168,8 @@ TEST_F(AutoPlayTest, AfterTheAllowedTimeoutsTheClientPlaysTheHintsChoiceByItself
       EXPECT_EQ(sent[0], Expected(kPassSubCode));
     } else {
       EXPECT_EQ(sent[0].SubCode(), kPlaySubCode);
-      ASSERT_EQ(sent[0].U8(17), t.played.size());
-      for (std::size_t k = 0; k < t.played.size(); ++k) EXPECT_EQ(sent[0].U8(32 + 4 * k), t.played[k]) << k;
+      ASSERT_EQ(msg::PlayCommand::Parse(sent[0]).Count, t.played.size());
+      for (std::size_t k = 0; k < t.played.size(); ++k) EXPECT_EQ(msg::PlayCommand::Parse(sent[0]).Cards.at(k).Value, t.played[k]) << k;
     }
     EXPECT_EQ(client->Play.custom[0].CardsHeld, heldBefore - static_cast<int>(t.played.size()));
     EXPECT_FALSE(client->Play.MyTurn);
@@ -189,7 +190,7 @@ TEST_F(AutoPlayTest, TheTimeoutsHintStartsWhereTheUsersPressesLeftTheCursor) {
   loop.Advance(4000);
   const std::vector<NetMessage> sent = Commands();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].U8(32), 13);
+  EXPECT_EQ(msg::PlayCommand::Parse(sent[0]).Cards[0].Value, 13);
 }
 
 }  // namespace

@@ -154,9 +154,7 @@ TEST_F(LinkTest, ALeaveQueuedByThePluginHidesTheTableAndRestoresTheLobby) {
 }
 
 NetMessage PropCommand(std::uint16_t subCode, std::uint8_t tag) {
-  NetMessage msg;
-  msg.SetCode(kPropCommand);
-  msg.SetU16BE(kPropSubCodeOffset, subCode);
+  NetMessage msg = msg::PropCommand{subCode}.Build();
   msg.SetU8(100, tag);
   return msg;
 }

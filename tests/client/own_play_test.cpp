@@ -5,6 +5,7 @@
 
 #include "own_hand_fixture.h"
 #include "play/play.h"
+#include "shared/messages/hand.h"
 
 namespace kelmar {
 namespace {
@@ -24,8 +25,8 @@ struct CommandCase {
   std::vector<CardValue> hand;
   std::vector<int> raised;           // slots
   std::vector<CardValue> toBeat;     // empty: a free lead
-  std::vector<std::uint8_t> flags;   // bytes 20 on
-  std::vector<SentCard> cards;       // bytes 32 on
+  std::vector<std::uint8_t> flags;   // the command's flags
+  std::vector<SentCard> cards;       // the command's cards
   std::vector<int> framedPositions;  // positions in the play that get a frame, in frame order
 };
 
@@ -89,16 +90,17 @@ TEST_F(OwnPlayTest, TheCommandCarriesTheCardsInTheirSentOrderWithWhatEachWildCar
     for (int slot : c.raised) Raise({slot});
     PlaySelectedCards(*client);
 
-    NetMessage expected = Expected(kPlaySubCode);
-    expected.SetU8(17, static_cast<std::uint8_t>(c.cards.size()));
-    expected.SetU8(18, static_cast<std::uint8_t>(c.cards.size()));
-    for (std::size_t k = 0; k < c.flags.size(); ++k) expected.SetU8(20 + k, c.flags[k]);
+    msg::PlayCommand command;
+    command.SeatBit = kOwnSeat;
+    command.Count = static_cast<std::uint8_t>(c.cards.size());
+    command.PlayType = static_cast<std::uint8_t>(c.cards.size());
+    for (std::size_t k = 0; k < c.flags.size(); ++k) command.Flags.at(k) = c.flags[k];
     for (std::size_t k = 0; k < c.cards.size(); ++k) {
-      expected.SetU8(32 + 4 * k, c.cards[k].Value);
-      expected.SetU8(33 + 4 * k, c.cards[k].StandsFor);
-      expected.SetU8(34 + 4 * k, c.cards[k].Suit);
-      expected.SetU8(35 + 4 * k, c.cards[k].FlagByte);
+      const SentCard& card = c.cards[k];
+      command.Cards.at(k) = WireCard{card.Value, card.StandsFor, card.Suit, card.FlagByte};
     }
+    NetMessage expected = command.Build();
+    expected.SetServerToken(Expected(kPlaySubCode).ServerToken());
     const std::vector<NetMessage> sent = Commands();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], expected);

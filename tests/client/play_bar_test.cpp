@@ -4,6 +4,7 @@
 
 #include "own_hand_fixture.h"
 #include "shared/numeric.h"
+#include "shared/messages/hand.h"
 
 namespace kelmar {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(PlayBarTest, PlayPlaysTheRaisedCardsAndForgivesTheTimeouts) {
   EXPECT_TRUE(ChatFocused());
   const std::vector<NetMessage> sent = Commands();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].U8(32), 4);
+  EXPECT_EQ(msg::PlayCommand::Parse(sent[0]).Cards[0].Value, 4);
 }
 
 TEST_F(PlayBarTest, PassSendsExactlyOnePassAndEndsTheOwnTurnAtOnce) {

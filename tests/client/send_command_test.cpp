@@ -13,10 +13,7 @@ namespace {
 using SendCommandTest = ClientFixture;
 
 NetMessage ChatMessage(std::uint32_t kind, bool phrase = false) {
-  NetMessage msg;
-  msg.SetCode(kChatMessage);
-  msg.SetU32BE(kChatKindOffset, kind);
-  if (phrase) msg.SetU8(11, 1);
+  NetMessage msg = ChatOfKind(kind, phrase).Build();
   // What the caller left in the text area must not go out.
   for (std::size_t i = 16; i < 23; ++i) msg.SetU8(i, 0x41);
   msg.SetU8(200, 0xEE);
@@ -69,9 +66,7 @@ TEST_F(SendCommandTest, TypedChatTakesThePendingLineOtherChatGoesAsBuilt) {
       EXPECT_EQ(client->Social.ChatLine, c.chatLine);
       continue;
     }
-    NetMessage expected;
-    expected.SetCode(kChatMessage);
-    expected.SetU32BE(kChatKindOffset, c.kind);
+    NetMessage expected = ChatOfKind(c.kind).Build();
     for (std::size_t i = 0; i < c.expectedText.size(); ++i) {
       expected.SetU8(16 + i, static_cast<std::uint8_t>(c.expectedText[i]));
     }

@@ -96,6 +96,8 @@ TEST(PropCommandBytes, SubCodeHighestByteFirst) {
   for (const Case& c : cases) EXPECT_EQ(msg::PropCommand{.SubCode = c.SubCode}.Class(), c.Class) << c.SubCode;
 }
 
+TEST(PropMessageBytes, CodeOnly) { ExpectGolden<msg::PropMessage>({{"code 44", {}, {{3, 44}}}}); }
+
 TEST(PropScoreBytes, CodeOnly) { ExpectGolden<msg::PropScore>({{"code 46", {}, {{3, 46}}}}); }
 
 }  // namespace

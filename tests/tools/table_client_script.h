@@ -1,11 +1,14 @@
 #pragma once
 // A scripted client for driving the table core without sockets: it builds the
-// client's messages byte for byte and plays its seat with a simple policy.
+// client's messages by their structs and plays its seat with a simple policy.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "shared/messages/hand.h"
+#include "shared/messages/login.h"
 #include "shared/net_message.h"
+#include "support/wire_cards.h"
 #include "table-server/bot.h"
 #include "table-server/deck.h"
 #include "table-server/table_core.h"
@@ -13,38 +16,32 @@
 namespace kelmar::test {
 
 inline NetMessage ClientLogin(const std::string& name, const std::string& ticket) {
-  NetMessage message;
-  message.SetU8(3, 18);
-  message.SetU8(14, 1);
-  for (std::size_t i = 0; i < name.size(); ++i) message.SetU8(16 + i, static_cast<std::uint8_t>(name[i]));
-  for (std::size_t i = 0; i < ticket.size(); ++i) message.SetU8(32 + i, static_cast<std::uint8_t>(ticket[i]));
-  return message;
+  return msg::Login{name, ticket}.Build();
 }
 
 inline NetMessage ClientCommand(std::uint8_t code, std::uint8_t seatBit, std::uint8_t subCode) {
   NetMessage message;
-  message.SetU8(3, code);
-  message.SetU8(6, seatBit);
-  message.SetU8(15, subCode);
+  message.SetCode(code);
+  message.SetSeatBit(seatBit);
+  message.SetSubCode(subCode);
   message.SetServerToken(kServerToken);
   return message;
 }
 
 inline NetMessage ClientPlay(std::uint8_t seatBit, const std::vector<CardValue>& cards) {
-  NetMessage message = ClientCommand(7, seatBit, 2);
-  message.SetU8(17, static_cast<std::uint8_t>(cards.size()));
-  message.SetU8(18, static_cast<std::uint8_t>(cards.size()));
-  for (std::size_t k = 0; k < cards.size() && k < 9; ++k) {
-    message.SetU8(20 + k, FlagNibbleOf(cards[k]));
-    WriteWireCard(message, 32 + 4 * k, WireFromCard(cards[k]));
-  }
+  msg::PlayCommand command;
+  command.SeatBit = seatBit;
+  command.Count = static_cast<std::uint8_t>(cards.size());
+  command.PlayType = static_cast<std::uint8_t>(cards.size());
+  for (std::size_t k = 0; k < cards.size() && k < command.Flags.size(); ++k) command.Flags[k] = FlagNibbleOf(cards[k]);
+  command.Cards = WireCardsOf(cards);
+  NetMessage message = command.Build();
+  message.SetServerToken(kServerToken);
   return message;
 }
 
 inline std::vector<CardValue> DealtCards(const NetMessage& deal) {
-  std::vector<CardValue> cards;
-  for (int k = 0; k < 9; ++k) cards.push_back(CardFromWire(ReadWireCard(deal, 16 + 4 * k)));
-  return cards;
+  return CardsOf(msg::Deal::Parse(deal).Cards, kHandSize);
 }
 
 inline std::vector<NetMessage> OfCode(const std::vector<NetMessage>& messages, std::uint8_t code) {

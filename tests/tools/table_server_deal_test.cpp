@@ -66,8 +66,8 @@ TEST(TableServerDeal, TheClientGetsItsOwnNineCardsAndTheSeatsShareTheDeck) {
     const std::vector<NetMessage> deals = test::OfCode(core.TakeOutbox(), 1);
     ASSERT_EQ(deals.size(), 1u);
     const NetMessage& deal = deals[0];
-    EXPECT_EQ(deal.U8(6), 1u << seat);
-    EXPECT_EQ(deal.U32LE(268), static_cast<std::uint32_t>(kFirstGameNumber));
+    EXPECT_EQ(msg::Deal::Parse(deal).SeatBit, 1u << seat);
+    EXPECT_EQ(msg::Deal::Parse(deal).GameNumber, kFirstGameNumber);
     ASSERT_NE(core.Hand(), nullptr);
     EXPECT_EQ(Identities(test::DealtCards(deal)), Identities(core.Hand()->Hand(seat)));
     std::vector<CardValue> all;

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "shared/messages/result.h"
+#include "shared/messages/table.h"
 #include "table-server/deck.h"
 #include "table-server/hand_play.h"
 #include "table_client_script.h"
@@ -15,12 +17,6 @@ struct HandCase {
 };
 
 class TableServerFullHand : public ::testing::TestWithParam<HandCase> {};
-
-std::vector<CardValue> CardsAt(const NetMessage& message, std::size_t first, int count) {
-  std::vector<CardValue> cards;
-  for (int k = 0; k < count; ++k) cards.push_back(CardFromWire(ReadWireCard(message, first + 4 * k)));
-  return cards;
-}
 
 TEST_P(TableServerFullHand, EndsWithSixWellFormedResultRows) {
   TableConfig config;
@@ -40,43 +36,43 @@ TEST_P(TableServerFullHand, EndsWithSixWellFormedResultRows) {
   while (firstRow < hand.Sent.size() && hand.Sent[firstRow].Code() != 9) ++firstRow;
   ASSERT_LT(firstRow, hand.Sent.size());
   ASSERT_GE(hand.Sent.size(), firstRow + 6);
-  const NetMessage& lastTurn = hand.Sent[firstRow - 1];
-  EXPECT_EQ(lastTurn.Code(), 6);
-  EXPECT_EQ(lastTurn.U8(15), kTrickHandOver);
-  EXPECT_GT(lastTurn.U8(17), 0) << "the hand ends with a play";
+  EXPECT_EQ(hand.Sent[firstRow - 1].Code(), 6);
+  const msg::Turn lastTurn = msg::Turn::Parse(hand.Sent[firstRow - 1]);
+  EXPECT_EQ(lastTurn.TrickState, kTrickHandOver);
+  EXPECT_GT(lastTurn.PlayedCount, 0) << "the hand ends with a play";
 
   std::vector<CardValue> seen;
   for (std::size_t i = 0; i < firstRow; ++i) {
-    const NetMessage& m = hand.Sent[i];
-    if (m.Code() != 6) continue;
-    const std::vector<CardValue> played = CardsAt(m, 20, m.U8(17));
+    if (hand.Sent[i].Code() != 6) continue;
+    const msg::Turn turn = msg::Turn::Parse(hand.Sent[i]);
+    const std::vector<CardValue> played = CardsOf(turn.Cards, turn.PlayedCount);
     seen.insert(seen.end(), played.begin(), played.end());
-    EXPECT_EQ(m.U8(18), m.U8(17) == 0 ? 0 : m.U8(17)) << "a play's type is its card count";
+    EXPECT_EQ(turn.PlayType, turn.PlayedCount) << "a play's type is its card count";
   }
 
   std::set<int> seatBits, places;
   std::array<int, 2> teamCardsLeft{};
   int winningTeam = -1;
   for (int r = 0; r < 6; ++r) {
-    const NetMessage& row = hand.Sent[firstRow + r];
-    ASSERT_EQ(row.Code(), 9);
-    const int seat = SeatFromBit(row.U8(6));
-    seatBits.insert(row.U8(6));
-    places.insert(row.U8(56));
-    const int left = row.U8(16);
+    ASSERT_EQ(hand.Sent[firstRow + r].Code(), 9);
+    const msg::HandResultRow row = msg::HandResultRow::Parse(hand.Sent[firstRow + r]);
+    const int seat = SeatFromBit(row.SeatBit);
+    seatBits.insert(row.SeatBit);
+    places.insert(row.Place);
+    const int left = row.CardsLeft;
     ASSERT_LE(left, 9);
     teamCardsLeft[TeamOf(seat)] += left;
-    const std::vector<CardValue> leftCards = CardsAt(row, 20, left);
+    const std::vector<CardValue> leftCards = CardsOf(row.LeftCards, row.CardsLeft);
     seen.insert(seen.end(), leftCards.begin(), leftCards.end());
-    for (int k = left; k < 9; ++k) EXPECT_EQ(row.U32LE(20 + 4 * k), 0u);
-    EXPECT_EQ(row.U32BE(8), 100u);
-    EXPECT_EQ(row.U8(15), 1);
-    EXPECT_GE(row.U8(75), 1);
-    EXPECT_LE(row.U8(75), 40);
-    EXPECT_EQ(row.U8(66), row.U8(76) == 1 ? 1 : 0) << "winners gain, losers lose";
-    EXPECT_EQ(row.U64LE(67), 100u);
-    EXPECT_EQ(row.U8(77), 0) << "the round goes on after its first hand";
-    if (row.U8(76) == 1) winningTeam = TeamOf(seat);
+    for (int k = left; k < 9; ++k) EXPECT_EQ(row.LeftCards[static_cast<std::size_t>(k)], WireCard{});
+    EXPECT_EQ(row.BaseStake, 100u);
+    EXPECT_EQ(row.CoinKind, msg::HandResultRow::kCountedInCoins);
+    EXPECT_GE(row.LevelNumber, 1);
+    EXPECT_LE(row.LevelNumber, 40);
+    EXPECT_EQ(row.FinalSign, row.HandOutcome == 1 ? 1 : 0) << "winners gain, losers lose";
+    EXPECT_EQ(row.FinalAmount, 100u);
+    EXPECT_EQ(row.RoundOutcome, 0) << "the round goes on after its first hand";
+    if (row.HandOutcome == 1) winningTeam = TeamOf(seat);
   }
   EXPECT_EQ(seatBits, (std::set<int>{1, 2, 4, 8, 16, 32}));
   EXPECT_EQ(places, (std::set<int>{1, 2, 3, 4, 5, 6}));
@@ -108,18 +104,19 @@ TEST(TableServerRound, ThreeHandsMakeARoundAndTheLeadMovesOn) {
     ASSERT_TRUE(hand.Finished) << "hand " << h;
     const std::vector<NetMessage> turns = test::OfCode(hand.Sent, 6);
     ASSERT_FALSE(turns.empty());
-    EXPECT_EQ(turns.front().U8(11), 1u << ((2 + h) % 6)) << "hand " << h;
-    EXPECT_EQ(turns.front().U8(15), kTrickLead);
+    const msg::Turn first = msg::Turn::Parse(turns.front());
+    EXPECT_EQ(first.NextSeatBit, 1u << ((2 + h) % 6)) << "hand " << h;
+    EXPECT_EQ(first.TrickState, kTrickLead);
     const std::vector<NetMessage> rows = test::OfCode(hand.Sent, 9);
     ASSERT_EQ(rows.size(), 6u);
     const bool roundOver = h == 2;
     for (const NetMessage& row : rows) {
-      EXPECT_EQ(row.U8(77) != 0, roundOver) << "hand " << h;
+      EXPECT_EQ(msg::HandResultRow::Parse(row).RoundOutcome != 0, roundOver) << "hand " << h;
     }
     // The next hand's start information says whether leaving is free now.
     const std::vector<NetMessage> status = test::OfCode(hand.Sent, 16);
     ASSERT_EQ(status.size(), 1u);
-    EXPECT_EQ(status[0].U8(26), roundOver ? 1 : 0);
+    EXPECT_EQ(msg::TableStatus::Parse(status[0]).RoundFinished, roundOver ? 1 : 0);
     EXPECT_EQ(test::OfCode(hand.Sent, 23).size(), 6u) << "the client's ready and five bots'";
     EXPECT_EQ(test::OfCode(hand.Sent, 1).at(0).GameNumber(), kFirstGameNumber + h);
   }

@@ -119,11 +119,12 @@ TEST(TableServerRefusal, TheClientsPlayOfACardNotHeldIsRefusedAndItsTurnRepeated
   EXPECT_EQ(core.LastRefusal(), PlayRefusal::NotHeld);
   std::vector<NetMessage> out = core.TakeOutbox();
   ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0].U8(3), 6);
-  EXPECT_EQ(out[0].U8(6), 1);
-  EXPECT_EQ(out[0].U8(11), 1) << "the client's turn again";
-  EXPECT_EQ(out[0].U8(15), kTrickLead);
-  EXPECT_EQ(out[0].U8(17), 0);
+  EXPECT_EQ(out[0].Code(), 6);
+  const msg::Turn again = msg::Turn::Parse(out[0]);
+  EXPECT_EQ(again.ActorSeatBit, 1);
+  EXPECT_EQ(again.NextSeatBit, 1) << "the client's turn again";
+  EXPECT_EQ(again.TrickState, kTrickLead);
+  EXPECT_EQ(again.PlayedCount, 0);
   EXPECT_EQ(core.Hand()->Hand(0).size(), 9u);
   EXPECT_EQ(core.Hand()->Hand(1).size(), 9u);
 
@@ -132,12 +133,13 @@ TEST(TableServerRefusal, TheClientsPlayOfACardNotHeldIsRefusedAndItsTurnRepeated
   EXPECT_EQ(core.LastRefusal(), PlayRefusal::None);
   out = core.TakeOutbox();
   ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0].U8(6), 1);
-  EXPECT_EQ(out[0].U8(11), 2);
-  EXPECT_EQ(out[0].U8(15), kTrickFollow);
-  EXPECT_EQ(out[0].U8(17), 1);
-  EXPECT_EQ(out[0].U8(18), 1);
-  EXPECT_EQ(DeckIdentity(CardFromWire(ReadWireCard(out[0], 20))), DeckIdentity(held));
+  const msg::Turn turn = msg::Turn::Parse(out[0]);
+  EXPECT_EQ(turn.ActorSeatBit, 1);
+  EXPECT_EQ(turn.NextSeatBit, 2);
+  EXPECT_EQ(turn.TrickState, kTrickFollow);
+  EXPECT_EQ(turn.PlayedCount, 1);
+  EXPECT_EQ(turn.PlayType, 1);
+  EXPECT_EQ(DeckIdentity(CardFromWire(turn.Cards[0])), DeckIdentity(held));
   EXPECT_EQ(core.Hand()->Hand(0).size(), 8u);
 }
 

@@ -2,23 +2,21 @@
 
 #include <algorithm>
 
+#include "shared/messages/hand.h"
+#include "shared/messages/login.h"
+
 namespace kelmar {
 
-std::string LoginName(const NetMessage& message) {
-  std::string name;
-  for (std::size_t i = 16; i < 32; ++i) {
-    const std::uint8_t byte = message.U8(i);
-    if (byte == 0) break;
-    name.push_back(static_cast<char>(byte));
-  }
-  return name;
-}
+std::string LoginName(const NetMessage& message) { return msg::Login::Parse(message).Name; }
 
 std::vector<CardValue> PlayCommandCards(const NetMessage& message) {
-  const int count = std::min<int>(message.U8(17), kHandSize);
+  const msg::PlayCommand command = msg::PlayCommand::Parse(message);
+  const std::size_t count = std::min<std::size_t>(command.Count, command.Cards.size());
   std::vector<CardValue> cards;
-  for (int k = 0; k < count; ++k) cards.push_back(CardFromWire(ReadWireCard(message, 32 + 4 * k)));
+  for (std::size_t k = 0; k < count; ++k) cards.push_back(CardFromWire(command.Cards[k]));
   return cards;
 }
+
+std::uint8_t PlayCommandCount(const NetMessage& message) { return msg::PlayCommand::Parse(message).Count; }
 
 }  // namespace kelmar

@@ -1,6 +1,7 @@
 #pragma once
 // What the server reads of the client's messages. The ticket that follows the
 // login name is never read.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,13 @@
 
 namespace kelmar {
 
-// Bytes 16..31 up to the first zero: the bytes of the login and reconnect
-// messages that only the name can fill; byte 32 on is the ticket.
+// The part of the login and reconnect messages that only the name can fill;
+// the ticket after it is not read.
 std::string LoginName(const NetMessage& message);
 
-// The cards of a play command: byte 17 is the count (at most nine are read),
-// card k at 32 + 4k.
+// The cards of a play command: at most nine, however many its count says.
 std::vector<CardValue> PlayCommandCards(const NetMessage& message);
+// The count as sent.
+std::uint8_t PlayCommandCount(const NetMessage& message);
 
 }  // namespace kelmar

@@ -1,18 +1,21 @@
 #include "table-server/message_log.h"
 
 #include <cstdio>
-#include <span>
 
 #include "shared/messages/chat.h"
+#include "shared/messages/hand.h"
+#include "shared/messages/login.h"
+#include "shared/messages/result.h"
+#include "shared/messages/seating.h"
+#include "shared/messages/table.h"
 #include "shared/seats.h"
 #include "shared/text.h"
-#include "table-server/client_messages.h"
 
 namespace kelmar {
 namespace {
 
-std::string Seat(const NetMessage& message, std::size_t offset) {
-  const std::uint8_t bit = message.U8(offset) & kSeatBitMask;
+std::string Seat(std::uint8_t seatBit) {
+  const std::uint8_t bit = seatBit & kSeatBitMask;
   return bit == 0 ? std::string("-") : std::to_string(SeatFromBit(bit));
 }
 
@@ -24,12 +27,11 @@ std::string Token(const NetMessage& message) {
 }
 
 // Account names are one byte per character; anything but plain ASCII is
-// shown as an escape so the log stays one line.
-std::string Printable(const NetMessage& message, std::size_t first, std::size_t size) {
+// shown as an escape of its wire byte so the log stays one line.
+std::string Printable(std::string_view utf8) {
   std::string text;
-  for (std::size_t i = first; i < first + size; ++i) {
-    const std::uint8_t byte = message.U8(i);
-    if (byte == 0) break;
+  for (char c : Utf8ToGbk(utf8)) {
+    const std::uint8_t byte = static_cast<std::uint8_t>(c);
     if (byte > 0x20 && byte < 0x7F) {
       text.push_back(static_cast<char>(byte));
     } else {
@@ -55,18 +57,13 @@ std::string ChatFields(const NetMessage& message) {
       text.push_back(c);
     }
   }
-  const auto seat = [](std::uint8_t bit) {
-    bit &= kSeatBitMask;
-    return bit == 0 ? std::string("-") : std::to_string(SeatFromBit(bit));
-  };
-  return " chat seat=" + seat(chat.SenderSeatBit) + " private=" + (chat.Private ? "1" : "0") +
-         " target=" + seat(chat.TargetSeatBit) + (chat.Phrase ? " phrase" : " text=" + text);
+  return " chat seat=" + Seat(chat.SenderSeatBit) + " private=" + (chat.Private ? "1" : "0") +
+         " target=" + Seat(chat.TargetSeatBit) + (chat.Phrase ? " phrase" : " text=" + text);
 }
 
-std::vector<CardValue> Cards(const NetMessage& message, std::size_t first, int count) {
+std::vector<CardValue> Cards(const msg::WireCards& wire, int count) {
   std::vector<CardValue> cards;
-  for (int k = 0; k < count && k < kHandSize; ++k)
-    cards.push_back(CardFromWire(ReadWireCard(message, first + 4 * k)));
+  for (int k = 0; k < count && k < kHandSize; ++k) cards.push_back(CardFromWire(wire[static_cast<std::size_t>(k)]));
   return cards;
 }
 
@@ -74,65 +71,73 @@ std::string Received(const NetMessage& message) {
   const std::string code = "recv code=" + std::to_string(message.Code());
   switch (message.Code()) {
     case kLoginMessage:
-      return code + " login name=" + Printable(message, 16, 16);
+      return code + " login name=" + Printable(msg::Login::Parse(message).Name);
     case kReconnectMessage:
-      return code + " reconnect name=" + Printable(message, 16, 16) +
+      return code + " reconnect name=" + Printable(msg::Reconnect::Parse(message).Credentials.Name) +
              " game=" + std::to_string(message.GameNumber()) + " token=" + Token(message);
     case kKeepAliveMessage:
-      return code + " keep-alive seat=" + Seat(message, 6);
+      return code + " keep-alive seat=" + Seat(message.SeatBit());
     case kChatMessage:
       return code + ChatFields(message);
     case kReadyMessage:
       if (message.SubCode() == kReadySubCode)
-        return code + " ready seat=" + Seat(message, 6) + " token=" + Token(message);
-      if (message.SubCode() == kLeaveSubCode) return code + " leave seat=" + Seat(message, 6);
+        return code + " ready seat=" + Seat(message.SeatBit()) + " token=" + Token(message);
+      if (message.SubCode() == kLeaveSubCode) return code + " leave seat=" + Seat(message.SeatBit());
       break;
     case kPlayCommand:
       if (message.SubCode() == kPlaySubCode) {
-        return code + " play seat=" + Seat(message, 6) + " count=" + std::to_string(message.U8(17)) +
-               " type=" + std::to_string(message.U8(18)) + " cards=" + CardsText(PlayCommandCards(message)) +
+        const msg::PlayCommand play = msg::PlayCommand::Parse(message);
+        return code + " play seat=" + Seat(play.SeatBit) + " count=" + std::to_string(play.Count) +
+               " type=" + std::to_string(play.PlayType) + " cards=" + CardsText(Cards(play.Cards, play.Count)) +
                " token=" + Token(message);
       }
       if (message.SubCode() == kPassSubCode)
-        return code + " pass seat=" + Seat(message, 6) + " token=" + Token(message);
+        return code + " pass seat=" + Seat(message.SeatBit()) + " token=" + Token(message);
       break;
     default:
       break;
   }
-  return code + " sub=" + std::to_string(message.SubCode()) + " seat=" + Seat(message, 6);
+  return code + " sub=" + std::to_string(message.SubCode()) + " seat=" + Seat(message.SeatBit());
 }
 
 std::string Sent(const NetMessage& message) {
   const std::string code = "send code=" + std::to_string(message.Code());
   switch (message.Code()) {
-    case kLoginReply:
-      return code + " login-reply result=" + std::to_string(message.SubCode()) +
-             " timeout-limit=" + std::to_string(message.U8(10) - 1) +
-             " turn=" + std::to_string(message.U8(11));
-    case kPlayerInfoMessage:
-      return code + " player-info seat=" + Seat(message, 226) + " account=" + Printable(message, 168, 16) +
-             " coins=" + std::to_string(message.U64LE(96)) + " ready=" + std::to_string(message.U8(208));
+    case kLoginReply: {
+      const msg::LoginReply reply = msg::LoginReply::Parse(message);
+      return code + " login-reply result=" + std::to_string(reply.Result) +
+             " timeout-limit=" + std::to_string(reply.TimeoutLimit) + " turn=" + std::to_string(reply.TurnSeconds);
+    }
+    case kPlayerInfoMessage: {
+      const msg::PlayerInfo info = msg::PlayerInfo::Parse(message);
+      return code + " player-info seat=" + Seat(info.SeatBit) + " account=" + Printable(info.Account) +
+             " coins=" + std::to_string(info.Coins) + " ready=" + std::to_string(info.Ready ? 1 : 0);
+    }
     case kTableStatusMessage:
       return code + " table-status sub=" + std::to_string(message.SubCode()) +
-             " round-finished=" + std::to_string(message.U8(26));
+             " round-finished=" + std::to_string(msg::TableStatus::Parse(message).RoundFinished);
     case kPlayerReadyMessage:
-      return code + " player-ready account=" + Printable(message, 16, 16);
-    case kDealMessage:
-      return code + " deal seat=" + Seat(message, 6) + " game=" + std::to_string(message.GameNumber()) +
-             " cards=" + CardsText(Cards(message, 16, kHandSize));
-    case kTurnMessage:
-      return code + " turn actor=" + Seat(message, 6) + " next=" + Seat(message, 11) +
-             " state=" + std::to_string(message.SubCode()) +
-             " cards=" + CardsText(Cards(message, 20, message.U8(17))) +
-             " seconds=" + std::to_string(message.U8(255));
-    case kHandResultRow:
-      return code + " result seat=" + Seat(message, 6) + " place=" + std::to_string(message.U8(56)) +
-             " outcome=" + std::to_string(message.U8(76)) + " round=" + std::to_string(message.U8(77)) +
-             " final=" + (message.U8(66) == 1 ? "+" : "-") + std::to_string(message.U64LE(67)) +
-             " left=" + CardsText(Cards(message, 20, message.U8(16)));
+      return code + " player-ready account=" + Printable(msg::PlayerReady::Parse(message).Account);
+    case kDealMessage: {
+      const msg::Deal deal = msg::Deal::Parse(message);
+      return code + " deal seat=" + Seat(deal.SeatBit) + " game=" + std::to_string(deal.GameNumber) +
+             " cards=" + CardsText(Cards(deal.Cards, kHandSize));
+    }
+    case kTurnMessage: {
+      const msg::Turn turn = msg::Turn::Parse(message);
+      return code + " turn actor=" + Seat(turn.ActorSeatBit) + " next=" + Seat(turn.NextSeatBit) +
+             " state=" + std::to_string(turn.TrickState) + " cards=" + CardsText(Cards(turn.Cards, turn.PlayedCount)) +
+             " seconds=" + std::to_string(turn.Seconds);
+    }
+    case kHandResultRow: {
+      const msg::HandResultRow row = msg::HandResultRow::Parse(message);
+      return code + " result seat=" + Seat(row.SeatBit) + " place=" + std::to_string(row.Place) +
+             " outcome=" + std::to_string(row.HandOutcome) + " round=" + std::to_string(row.RoundOutcome) +
+             " final=" + (row.FinalSign == msg::HandResultRow::kPositive ? "+" : "-") +
+             std::to_string(row.FinalAmount) + " left=" + CardsText(Cards(row.LeftCards, row.CardsLeft));
+    }
     case kTableClosedMessage:
-      return code + " table-closed reason=" +
-             ReadGbkField(std::span<const std::uint8_t>(message.Bytes()).subspan(16, 200));
+      return code + " table-closed reason=" + msg::TableClosed::Parse(message).Reason;
     case kReconnectReply:
       return code + " reconnect-reply result=" + std::to_string(message.SubCode());
     case kChatMessage:

@@ -1,6 +1,6 @@
 #pragma once
 // One log line for a message received from or sent to the client. The ticket
-// (bytes 32 on of the login and the reconnect request) is never shown.
+// of the login and the reconnect request is never shown.
 #include <string>
 #include <vector>
 

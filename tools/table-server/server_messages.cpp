@@ -1,26 +1,26 @@
 #include "table-server/server_messages.h"
 
 #include <algorithm>
-#include <span>
 
-#include "shared/text.h"
+#include "shared/messages/hand.h"
+#include "shared/messages/login.h"
+#include "shared/messages/result.h"
+#include "shared/messages/seating.h"
+#include "shared/messages/table.h"
 
 namespace kelmar {
 namespace {
 
-std::span<std::uint8_t> Field(NetMessage& message, std::size_t first, std::size_t size) {
-  return std::span<std::uint8_t>(message.Bytes()).subspan(first, size);
+// The first nine cards; the places after them stay empty.
+msg::WireCards ToWireCards(const std::vector<CardValue>& cards) {
+  msg::WireCards wire{};
+  const std::size_t n = std::min(cards.size(), wire.size());
+  for (std::size_t k = 0; k < n; ++k) wire[k] = WireFromCard(cards[k]);
+  return wire;
 }
 
-// One byte per character: the account names and codes are plain ASCII.
-void WriteBytes(NetMessage& message, std::size_t first, std::size_t size, std::string_view text) {
-  const std::size_t n = std::min(size, text.size());
-  for (std::size_t i = 0; i < n; ++i) message.SetU8(first + i, static_cast<std::uint8_t>(text[i]));
-}
-
-void WriteCards(NetMessage& message, std::size_t first, const std::vector<CardValue>& cards) {
-  const std::size_t n = std::min<std::size_t>(cards.size(), kHandSize);
-  for (std::size_t k = 0; k < n; ++k) WriteWireCard(message, first + 4 * k, WireFromCard(cards[k]));
+std::uint8_t CardCount(const std::vector<CardValue>& cards) {
+  return static_cast<std::uint8_t>(std::min<std::size_t>(cards.size(), kHandSize));
 }
 
 std::uint8_t ClampByte(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
@@ -28,116 +28,89 @@ std::uint8_t ClampByte(int value) { return static_cast<std::uint8_t>(std::clamp(
 }  // namespace
 
 NetMessage LoginReplyMessage(std::uint8_t result, int turnSeconds, int timeoutLimit, std::string_view adUrl) {
-  NetMessage message;
-  message.SetCode(kLoginReply);
-  message.SetU8(10, ClampByte(timeoutLimit + 1));
-  message.SetU8(11, ClampByte(turnSeconds));
-  message.SetSubCode(result);
-  WriteBytes(message, 16, 100, adUrl);
-  return message;
+  msg::LoginReply reply;
+  reply.Result = result;
+  reply.TurnSeconds = ClampByte(turnSeconds);
+  reply.TimeoutLimit = static_cast<std::int16_t>(std::clamp(timeoutLimit, -1, 254));
+  reply.AdPageUrl = std::string(adUrl);
+  return reply.Build();
 }
 
 NetMessage PlayerInfoMessage(const SeatProfile& profile, std::uint8_t ownSeatBit, std::uint8_t seatBit,
                              bool ready) {
-  NetMessage message;
-  message.SetCode(kPlayerInfoMessage);
-  message.SetSeatBit(ownSeatBit);
-  WriteGbkField(Field(message, 16, 32), profile.Nickname);
-  WriteBytes(message, 48, 16, profile.FaceCode);
-  message.SetU8(64, profile.Sex);
-  WriteGbkField(Field(message, 72, 8), profile.HomeArea);
-  message.SetU64LE(80, profile.Points);
-  message.SetU64LE(88, 0);  // credit
-  message.SetU64LE(96, profile.Coins);
-  WriteGbkField(Field(message, 112, 16), LevelTitle(profile.Level));
-  message.SetS32LE(152, profile.Logins);
-  message.SetS32LE(160, profile.Wins);
-  message.SetS32LE(164, profile.Losses);
-  WriteBytes(message, 168, 16, profile.Account);
-  WriteGbkField(Field(message, 184, 24), profile.Title);
-  message.SetU8(208, ready ? 1 : 0);
-  // Byte 226 is both the described seat and the low byte of the tail number.
-  message.SetU8(226, seatBit);
-  message.SetS32LE(234, 0);
-  message.SetU8(255, 1);
-  return message;
+  msg::PlayerInfo info;
+  info.OwnSeatBit = ownSeatBit;
+  info.Nickname = profile.Nickname;
+  info.FaceCode = profile.FaceCode;
+  info.Sex = profile.Sex;
+  info.HomeArea = profile.HomeArea;
+  info.Points = profile.Points;
+  info.Coins = profile.Coins;
+  info.LevelText = LevelTitle(profile.Level);
+  info.Logins = profile.Logins;
+  info.Wins = profile.Wins;
+  info.Losses = profile.Losses;
+  info.Account = profile.Account;
+  info.Title = profile.Title;
+  info.Ready = ready;
+  info.SeatBit = seatBit;
+  info.PropsOff = true;
+  return info.Build();
 }
 
 NetMessage TableStartInfoMessage(bool roundFinished) {
-  NetMessage message;
-  message.SetCode(kTableStatusMessage);
-  message.SetSubCode(0);
-  message.SetU8(26, roundFinished ? 1 : 0);
-  return message;
+  msg::TableStatus status;
+  status.RoundFinished = roundFinished ? 1 : 0;
+  return status.Build();
 }
 
 NetMessage PlayerReadyMessage(std::string_view account) {
-  NetMessage message;
-  message.SetCode(kPlayerReadyMessage);
-  message.SetSubCode(1);
-  WriteBytes(message, 16, 16, account);
-  return message;
+  msg::PlayerReady ready;
+  ready.Ready = true;
+  ready.Account = std::string(account);
+  return ready.Build();
 }
 
 NetMessage DealMessage(std::uint8_t ownSeatBit, const std::vector<CardValue>& hand, std::int32_t gameNumber) {
-  NetMessage message;
-  message.SetCode(kDealMessage);
-  message.SetSeatBit(ownSeatBit);
-  WriteCards(message, 16, hand);
-  message.SetGameNumber(gameNumber);
-  return message;
+  return msg::Deal{ownSeatBit, ToWireCards(hand), gameNumber}.Build();
 }
 
 NetMessage TurnMessage(std::uint8_t actorBit, std::uint8_t nextBit, int trickState, int playType,
                        const std::vector<CardValue>& cards, int seconds) {
-  NetMessage message;
-  message.SetCode(kTurnMessage);
-  message.SetSeatBit(actorBit);
-  message.SetU8(11, nextBit);
-  message.SetSubCode(ClampByte(trickState));
-  const std::uint8_t count = static_cast<std::uint8_t>(std::min<std::size_t>(cards.size(), kHandSize));
-  message.SetU8(17, count);
-  message.SetU8(18, count == 0 ? 0 : ClampByte(playType));
-  WriteCards(message, 20, cards);
-  message.SetU8(255, ClampByte(seconds));
-  return message;
+  msg::Turn turn;
+  turn.ActorSeatBit = actorBit;
+  turn.NextSeatBit = nextBit;
+  turn.TrickState = ClampByte(trickState);
+  turn.PlayedCount = CardCount(cards);
+  turn.PlayType = turn.PlayedCount == 0 ? 0 : ClampByte(playType);
+  turn.Cards = ToWireCards(cards);
+  turn.Seconds = ClampByte(seconds);
+  return turn.Build();
 }
 
 NetMessage HandResultRowMessage(std::uint8_t seatBit, std::uint32_t baseStake, int level,
                                 const SeatResult& result) {
-  NetMessage message;
-  message.SetCode(kHandResultRow);
-  message.SetSeatBit(seatBit);
-  message.SetU32BE(8, std::min<std::uint32_t>(baseStake, 0x7FFFFFFF));
-  message.SetSubCode(1);  // the seat's money is counted in coins
-  message.SetU8(16, static_cast<std::uint8_t>(std::min<std::size_t>(result.LeftCards.size(), kHandSize)));
-  WriteCards(message, 20, result.LeftCards);
-  message.SetU8(56, result.Place);
-  message.SetU8(57, result.TotalPositive ? 1 : 0);
-  message.SetU64LE(58, result.TotalAmount);
-  message.SetU8(66, result.FinalPositive ? 1 : 0);
-  message.SetU64LE(67, result.FinalAmount);
-  message.SetU8(75, ClampByte(std::clamp(level, 1, 40)));
-  message.SetU8(76, result.HandOutcome);
-  message.SetU8(77, result.RoundOutcome);
-  message.SetU64LE(79, result.TotalAmount);  // the subtotal; shown only in rooms with a wealth multiple
-  message.SetU8(87, 0);
-  WriteGbkField(Field(message, 96, 20), result.ResultText);
-  return message;
+  msg::HandResultRow row;
+  row.SeatBit = seatBit;
+  row.BaseStake = std::min<std::uint32_t>(baseStake, 0x7FFFFFFF);
+  row.CoinKind = msg::HandResultRow::kCountedInCoins;
+  row.CardsLeft = CardCount(result.LeftCards);
+  row.LeftCards = ToWireCards(result.LeftCards);
+  row.Place = result.Place;
+  row.TotalSign = result.TotalPositive ? msg::HandResultRow::kPositive : 0;
+  row.TotalAmount = result.TotalAmount;
+  row.FinalSign = result.FinalPositive ? msg::HandResultRow::kPositive : 0;
+  row.FinalAmount = result.FinalAmount;
+  row.LevelNumber = ClampByte(std::clamp(level, 1, 40));
+  row.HandOutcome = result.HandOutcome;
+  row.RoundOutcome = result.RoundOutcome;
+  row.Subtotal = result.TotalAmount;  // shown only in rooms with a wealth multiple
+  row.ResultText = result.ResultText;
+  return row.Build();
 }
 
-NetMessage TableClosedMessage(std::string_view reason) {
-  NetMessage message;
-  message.SetCode(kTableClosedMessage);
-  WriteGbkField(Field(message, 16, 200), reason);
-  return message;
-}
+NetMessage TableClosedMessage(std::string_view reason) { return msg::TableClosed{std::string(reason)}.Build(); }
 
-NetMessage ReconnectReplyMessage(std::uint8_t result) {
-  NetMessage message;
-  message.SetCode(kReconnectReply);
-  message.SetSubCode(result);
-  return message;
-}
+NetMessage ReconnectReplyMessage(std::uint8_t result) { return msg::ReconnectReply{result}.Build(); }
 
 }  // namespace kelmar

@@ -1,30 +1,30 @@
 #pragma once
-// The messages the server sends, each laid out byte for byte as the client
-// reads it. Every other byte is 0; the server token is stamped on by the
-// caller.
+// The messages the server sends, built by their message structs
+// (shared/messages) as the client reads them. Every other byte is 0; the
+// server token is stamped on by the caller.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "shared/messages/login.h"
 #include "shared/net_message.h"
 #include "table-server/round_score.h"
 #include "table-server/seat_profiles.h"
 
 namespace kelmar {
 
-inline constexpr std::uint8_t kLoginAccepted = 1;
-inline constexpr std::uint8_t kLoginNotVerified = 0;
+inline constexpr std::uint8_t kLoginAccepted = msg::LoginReply::kAccepted;
+inline constexpr std::uint8_t kLoginNotVerified = msg::LoginReply::kNotVerified;
 
-inline constexpr std::uint8_t kReconnectAccepted = 1;
-inline constexpr std::uint8_t kReconnectRefused = 2;
+inline constexpr std::uint8_t kReconnectAccepted = msg::ReconnectReply::kAccepted;
+inline constexpr std::uint8_t kReconnectRefused = msg::ReconnectReply::kRefused;
 
-// turnSeconds in byte 11, the timeout limit + 1 in byte 10, the advert page
-// address (up to 100 single-byte characters) from byte 16.
+// The advert page address has up to 100 single-byte characters; the
+// numbers are held to what a byte carries.
 NetMessage LoginReplyMessage(std::uint8_t result, int turnSeconds, int timeoutLimit, std::string_view adUrl);
 
 // Describes the seat seatBit to the client whose own seat is ownSeatBit.
-// Props are switched off for the client (byte 255) and there is no wealth
-// multiple.
+// Props are switched off for the client and there is no wealth multiple.
 NetMessage PlayerInfoMessage(const SeatProfile& profile, std::uint8_t ownSeatBit, std::uint8_t seatBit,
                              bool ready);
 
@@ -44,7 +44,7 @@ NetMessage TurnMessage(std::uint8_t actorBit, std::uint8_t nextBit, int trickSta
 NetMessage HandResultRowMessage(std::uint8_t seatBit, std::uint32_t baseStake, int level,
                                 const SeatResult& result);
 
-// The reason text, UTF-8, goes out as GBK in bytes 16..215.
+// The reason text, UTF-8, goes out as GBK.
 NetMessage TableClosedMessage(std::string_view reason);
 
 NetMessage ReconnectReplyMessage(std::uint8_t result);

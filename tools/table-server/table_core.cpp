@@ -166,7 +166,8 @@ void TableCore::HandleClientPlay(const NetMessage& message) {
   std::vector<CardValue> cards;
   if (message.SubCode() == kPlaySubCode) {
     cards = PlayCommandCards(message);
-    if (message.U8(17) > kHandSize || message.U8(17) == 0) {
+    const std::uint8_t count = PlayCommandCount(message);
+    if (count > kHandSize || count == 0) {
       refusal = PlayRefusal::BadCount;
     } else {
       refusal = hand_->Play(clientSeat_, cards, playType);

@@ -17,6 +17,14 @@ NetMessage PropCommand::Build() const {
   return message;
 }
 
+PropMessage PropMessage::Parse(const NetMessage& /*message*/) { return {}; }
+
+NetMessage PropMessage::Build() const {
+  NetMessage message;
+  message.SetCode(kPropMessage);
+  return message;
+}
+
 PropScore PropScore::Parse(const NetMessage& /*message*/) { return {}; }
 
 NetMessage PropScore::Build() const {
