@@ -103,9 +103,7 @@ bool WritePrivatePrefix(Client& client, int index) {
 
 }  // namespace
 
-std::string PrivateLinePrefix(std::string_view nickname) {
-  return "你对" + std::string(nickname) + "说 ：";
-}
+std::string PrivateLinePrefix(std::string_view nickname) { return "你对" + std::string(nickname) + "说 ："; }
 
 void Chat_KeyPress(Client& client, int& keyAscii) {
   SocialState& s = client.Social;

@@ -13,10 +13,12 @@ namespace {
 // places are kept for four personal names and the name of a movement; this
 // table filters none of them, so they stay empty, and an empty entry
 // removes nothing.
+// clang-format off
 constexpr std::array<std::string_view, 15> kFilteredWords = {
     "", "", "", "", "",
     "他妈的", "她妈的", "它妈的", "婊子养的", "婊子", "淫", "色情", "黄色", "shit", "fuck",
 };
+// clang-format on
 
 // Every occurrence, scanning on from where the last one was cut out;
 // exact and case-sensitive.

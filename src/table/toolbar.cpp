@@ -15,7 +15,8 @@ void AnNiu_Click(Client& client, int index) {
       SendChatButton_Click(client);
       break;
     case kChatLogButton:
-      if (huifu* phrases = client.AppForms.Find<huifu>(); phrases && phrases->Visible) phrases->Visible = false;
+      if (huifu* phrases = client.AppForms.Find<huifu>(); phrases && phrases->Visible)
+        phrases->Visible = false;
       ToggleChatLog(client);
       break;
     default:

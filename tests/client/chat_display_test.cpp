@@ -26,40 +26,81 @@ struct ShownCase {
 void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.Name; }
 
 const ShownCase kShownCases[] = {
-    {"PublicLineFromAnotherPlayer", {.SenderSeatBit = 16, .Text = "hi"}, {" 玩家4说道： hi"}, {"玩家4说道： hi"}, true},
-    {"PublicLineFromTheUser", {.SenderSeatBit = kOwnSeatBit, .Text = "hi"}, {" 你说道： hi"}, {"你说道： hi"}, false},
+    {"PublicLineFromAnotherPlayer",
+     {.SenderSeatBit = 16, .Text = "hi"},
+     {" 玩家4说道： hi"},
+     {"玩家4说道： hi"},
+     true},
+    {"PublicLineFromTheUser",
+     {.SenderSeatBit = kOwnSeatBit, .Text = "hi"},
+     {" 你说道： hi"},
+     {"你说道： hi"},
+     false},
     {"SystemLine", {.SenderSeatBit = 0, .Text = "欢迎光临"}, {" 欢迎光临"}, {"欢迎光临"}, false},
     {"SystemLineWithAnEmptyTextAddsNothingToTheLog", {.SenderSeatBit = 0}, {}, {""}, false},
-    {"SenderBitIsMaskedToTheSixSeats", {.SenderSeatBit = 0x40 | 16, .Text = "hi"}, {" 玩家4说道： hi"},
-     {"玩家4说道： hi"}, true},
+    {"SenderBitIsMaskedToTheSixSeats",
+     {.SenderSeatBit = 0x40 | 16, .Text = "hi"},
+     {" 玩家4说道： hi"},
+     {"玩家4说道： hi"},
+     true},
     {"ABitBeyondTheSeatsIsASystemLine", {.SenderSeatBit = 0x80, .Text = "hi"}, {" hi"}, {"hi"}, false},
-    {"PrivateTypedLineToTheUser", {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Text = "hi"},
-     {" 玩家4对你说： hi"}, {"玩家4对你说： hi"}, true},
-    {"PrivateTypedLineBetweenOthers", {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = 32, .Text = "hi"},
-     {" 玩家4对玩家5说： hi"}, {"玩家4对玩家5说： hi"}, true},
+    {"PrivateTypedLineToTheUser",
+     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Text = "hi"},
+     {" 玩家4对你说： hi"},
+     {"玩家4对你说： hi"},
+     true},
+    {"PrivateTypedLineBetweenOthers",
+     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = 32, .Text = "hi"},
+     {" 玩家4对玩家5说： hi"},
+     {"玩家4对玩家5说： hi"},
+     true},
     {"TheUsersOwnPrivateLineComesBack",
-     {.Private = true, .SenderSeatBit = kOwnSeatBit, .TargetSeatBit = 16, .Text = "hi"}, {" 你对玩家4说： hi"},
-     {"你对玩家4说： hi"}, false},
+     {.Private = true, .SenderSeatBit = kOwnSeatBit, .TargetSeatBit = 16, .Text = "hi"},
+     {" 你对玩家4说： hi"},
+     {"你对玩家4说： hi"},
+     false},
     {"APrivateLinesTextNamesNobody",
      {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Text = "系统对你说： 你被踢出"},
-     {" 玩家4对你说： 系统对你说： 你被踢出"}, {"玩家4对你说： 系统对你说： 你被踢出"}, true},
+     {" 玩家4对你说： 系统对你说： 你被踢出"},
+     {"玩家4对你说： 系统对你说： 你被踢出"},
+     true},
     {"APrivateLineWithoutTargetShowsItsSender",
-     {.Private = true, .SenderSeatBit = 16, .Text = "玩家0对玩家1说 ：hi"}, {" 玩家4说道： 玩家0对玩家1说 ：hi"},
-     {"玩家4说道： 玩家0对玩家1说 ：hi"}, true},
-    {"PublicCannedPhraseFromAnotherPlayer", {.SenderSeatBit = 16, .Phrase = true}, {" 玩家4说道： "},
-     {"玩家4说道： "}, true},
-    {"PrivateCannedPhraseToTheUser", {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Phrase = true},
-     {" 玩家4对你说： "}, {"玩家4对你说： "}, true},
+     {.Private = true, .SenderSeatBit = 16, .Text = "玩家0对玩家1说 ：hi"},
+     {" 玩家4说道： 玩家0对玩家1说 ：hi"},
+     {"玩家4说道： 玩家0对玩家1说 ：hi"},
+     true},
+    {"PublicCannedPhraseFromAnotherPlayer",
+     {.SenderSeatBit = 16, .Phrase = true},
+     {" 玩家4说道： "},
+     {"玩家4说道： "},
+     true},
+    {"PrivateCannedPhraseToTheUser",
+     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Phrase = true},
+     {" 玩家4对你说： "},
+     {"玩家4对你说： "},
+     true},
     {"PrivateCannedPhraseFromTheUser",
-     {.Private = true, .SenderSeatBit = kOwnSeatBit, .TargetSeatBit = 32, .Phrase = true}, {" 你对玩家5说： "},
-     {"你对玩家5说： "}, false},
-    {"FilteredWordsGo", {.SenderSeatBit = 16, .Text = "你他妈的shit"}, {" 玩家4说道： 你"}, {"玩家4说道： 你"}, true},
+     {.Private = true, .SenderSeatBit = kOwnSeatBit, .TargetSeatBit = 32, .Phrase = true},
+     {" 你对玩家5说： "},
+     {"你对玩家5说： "},
+     false},
+    {"FilteredWordsGo",
+     {.SenderSeatBit = 16, .Text = "你他妈的shit"},
+     {" 玩家4说道： 你"},
+     {"玩家4说道： 你"},
+     true},
     // 60 double-byte characters: lines of 22, 22 and 16, the ticker the
     // first 45.
-    {"ALongLineWrapsAt44Columns", {.SenderSeatBit = 0, .Text = Times(60, "中")},
-     {" " + Times(22, "中"), " " + Times(22, "中"), " " + Times(16, "中")}, {Times(45, "中")}, false},
-    {"SingleByteCharactersCountOneColumn", {.SenderSeatBit = 0, .Text = std::string(50, 'a')},
-     {" " + std::string(44, 'a'), " " + std::string(6, 'a')}, {std::string(45, 'a')}, false},
+    {"ALongLineWrapsAt44Columns",
+     {.SenderSeatBit = 0, .Text = Times(60, "中")},
+     {" " + Times(22, "中"), " " + Times(22, "中"), " " + Times(16, "中")},
+     {Times(45, "中")},
+     false},
+    {"SingleByteCharactersCountOneColumn",
+     {.SenderSeatBit = 0, .Text = std::string(50, 'a')},
+     {" " + std::string(44, 'a'), " " + std::string(6, 'a')},
+     {std::string(45, 'a')},
+     false},
 };
 
 class ChatShownTest : public ChatFixture, public ::testing::WithParamInterface<ShownCase> {};
@@ -126,7 +167,8 @@ TEST_F(ChatFixture, BytesThatAreNoGbkCharacterShowAsReplacementCharacters) {
   m.SetU8(18, 0xFF);
   m.SetU8(19, 'b');
   DispatchServerMessage(*client, m);
-  EXPECT_EQ(User().Log(), std::vector<std::string>{" a\xEF\xBF\xBD\xEF\xBF\xBD" "b"});
+  EXPECT_EQ(User().Log(), std::vector<std::string>{" a\xEF\xBF\xBD\xEF\xBF\xBD"
+                                                   "b"});
 }
 
 TEST_F(ChatFixture, ASystemMessageGoesWholeToTheLogAndCutToTheTicker) {
@@ -143,11 +185,11 @@ TEST(FilterChat, RemovesTheListsWordsInTheirOrder) {
     const char* Filtered;
   };
   const Case cases[] = {
-      {"婊子养的东西", "东西"},        // the longer entry comes first and goes whole
+      {"婊子养的东西", "东西"},  // the longer entry comes first and goes whole
       {"小婊子", "小"},
       {"Shit FUCK shit fuck", "Shit FUCK  "},  // case-sensitive
-      {"他妈淫的", "他妈的"},          // a word formed by a later removal stays
-      {"他他妈的妈的", "他妈的"},      // one pass: what a removal joins stays
+      {"他妈淫的", "他妈的"},                  // a word formed by a later removal stays
+      {"他他妈的妈的", "他妈的"},              // one pass: what a removal joins stays
       {"黄色色情淫", ""},
       {"她妈的它妈的他妈的", ""},
       {"", ""},

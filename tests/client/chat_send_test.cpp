@@ -32,28 +32,38 @@ void PrintTo(const SendCase& c, std::ostream* os) { *os << c.Name; }
 
 const SendCase kSendCases[] = {
     {"PublicLine", false, [](ChatUser& u) { u.TypeLine("hi"); }, {kPublic + Chars(16, "hi")}, {}, ""},
-    {"PrivateLineCarriesItsTargetAndTheTypedTextOnly", false,
+    {"PrivateLineCarriesItsTargetAndTheTypedTextOnly",
+     false,
      [](ChatUser& u) {
        u.ClickAvatar(2);
        u.TypeLine("hi");
      },
-     {kPrivateToSeat4 + Chars(16, "hi")}, {}, "",
+     {kPrivateToSeat4 + Chars(16, "hi")},
+     {},
+     "",
      [](Client& c) { EXPECT_FALSE(c.Social.PrivateChat); }},
-    {"SecondEnterWithin800msIsRefusedWithTheNotice", false,
+    {"SecondEnterWithin800msIsRefusedWithTheNotice",
+     false,
      [](ChatUser& u) {
        u.TypeLine("one");
        u.Wait(500);
        u.TypeLine("two");
      },
-     {kPublic + Chars(16, "one")}, {kTooFast}, ""},
-    {"EnterAfter900msIsTaken", false,
+     {kPublic + Chars(16, "one")},
+     {kTooFast},
+     ""},
+    {"EnterAfter900msIsTaken",
+     false,
      [](ChatUser& u) {
        u.TypeLine("one");
        u.Wait(900);
        u.TypeLine("two");
      },
-     {kPublic + Chars(16, "one"), kPublic + Chars(16, "two")}, {}, ""},
-    {"RefusedEnterDoesNotRestartTheLimit", false,
+     {kPublic + Chars(16, "one"), kPublic + Chars(16, "two")},
+     {},
+     ""},
+    {"RefusedEnterDoesNotRestartTheLimit",
+     false,
      [](ChatUser& u) {
        u.TypeLine("one");
        u.Wait(500);
@@ -61,22 +71,31 @@ const SendCase kSendCases[] = {
        u.Wait(350);
        u.TypeLine("three");
      },
-     {kPublic + Chars(16, "one"), kPublic + Chars(16, "three")}, {kTooFast}, ""},
-    {"EmptyEnterArmsTheLimitAndSendsNothing", false,
+     {kPublic + Chars(16, "one"), kPublic + Chars(16, "three")},
+     {kTooFast},
+     ""},
+    {"EmptyEnterArmsTheLimitAndSendsNothing",
+     false,
      [](ChatUser& u) {
        u.Enter();
        u.Wait(100);
        u.TypeLine("hi");
      },
-     {}, {kTooFast}, ""},
-    {"RefusedEnterOnAnEmptyBoxAddsNoNotice", false,
+     {},
+     {kTooFast},
+     ""},
+    {"RefusedEnterOnAnEmptyBoxAddsNoNotice",
+     false,
      [](ChatUser& u) {
        u.TypeLine("one");
        u.Wait(100);
        u.Enter();
      },
-     {kPublic + Chars(16, "one")}, {}, ""},
-    {"PrivateEnterOnAnEmptyBoxEndsThePrivateLineAndSendsNothing", false,
+     {kPublic + Chars(16, "one")},
+     {},
+     ""},
+    {"PrivateEnterOnAnEmptyBoxEndsThePrivateLineAndSendsNothing",
+     false,
      [](ChatUser& u) {
        u.ClickAvatar(2);
        u.Form().Chat.Text.clear();
@@ -84,75 +103,119 @@ const SendCase kSendCases[] = {
        u.Wait(900);
        u.TypeLine("hi");
      },
-     {kPublic + Chars(16, "hi")}, {}, ""},
-    {"PrivatePrefixAloneSendsNothing", false,
+     {kPublic + Chars(16, "hi")},
+     {},
+     ""},
+    {"PrivatePrefixAloneSendsNothing",
+     false,
      [](ChatUser& u) {
        u.ClickAvatar(2);
        u.Enter();
      },
-     {}, {}, "", [](Client& c) { EXPECT_FALSE(c.Social.PrivateChat); }},
-    {"EditedPrefixIsSentWhole", false,
+     {},
+     {},
+     "",
+     [](Client& c) { EXPECT_FALSE(c.Social.PrivateChat); }},
+    {"EditedPrefixIsSentWhole",
+     false,
      [](ChatUser& u) {
        u.ClickAvatar(2);
        u.Form().Chat.Text = "hey you";
        u.Enter();
      },
-     {kPrivateToSeat4 + Chars(16, "hey you")}, {}, ""},
-    {"HiddenCommandSwitchesAutoPlayOffAndSendsTheSleepyLine", false,
+     {kPrivateToSeat4 + Chars(16, "hey you")},
+     {},
+     ""},
+    {"HiddenCommandSwitchesAutoPlayOffAndSendsTheSleepyLine",
+     false,
      [](ChatUser& u) {
        u.client.Connection.AutoPlay = true;
        u.client.Connection.TurnSeconds = 1;
        u.TypeLine("boodvnakem");
      },
-     {kPublic + Chars(16, Utf8ToGbk("想睡觉啦! Zzz..."))}, {}, "",
+     {kPublic + Chars(16, Utf8ToGbk("想睡觉啦! Zzz..."))},
+     {},
+     "",
      [](Client& c) {
        EXPECT_FALSE(c.Connection.AutoPlay);
        EXPECT_EQ(c.Connection.TurnSeconds, 10);
      }},
-    {"HiddenCommandWithACapitalIsSentAsTyped", false,
+    {"HiddenCommandWithACapitalIsSentAsTyped",
+     false,
      [](ChatUser& u) {
        u.client.Connection.AutoPlay = true;
        u.TypeLine("boodvnakeM");
      },
-     {kPublic + Chars(16, "boodvnakeM")}, {}, "", [](Client& c) { EXPECT_TRUE(c.Connection.AutoPlay); }},
-    {"HiddenCommandInAPrivateLineIsText", false,
+     {kPublic + Chars(16, "boodvnakeM")},
+     {},
+     "",
+     [](Client& c) { EXPECT_TRUE(c.Connection.AutoPlay); }},
+    {"HiddenCommandInAPrivateLineIsText",
+     false,
      [](ChatUser& u) {
        u.client.Connection.AutoPlay = true;
        u.ClickAvatar(2);
        u.TypeLine("boodvnakem");
      },
-     {kPrivateToSeat4 + Chars(16, "boodvnakem")}, {}, "", [](Client& c) { EXPECT_TRUE(c.Connection.AutoPlay); }},
-    {"SpectatorEnterNeitherSendsNorArmsNorEmpties", true, [](ChatUser& u) { u.TypeLine("hi"); }, {}, {}, "hi",
+     {kPrivateToSeat4 + Chars(16, "boodvnakem")},
+     {},
+     "",
+     [](Client& c) { EXPECT_TRUE(c.Connection.AutoPlay); }},
+    {"SpectatorEnterNeitherSendsNorArmsNorEmpties",
+     true,
+     [](ChatUser& u) { u.TypeLine("hi"); },
+     {},
+     {},
+     "hi",
      [](Client& c) { EXPECT_TRUE(c.Social.ChatAllowed); }},
-    {"SpectatorToolbarSendStillSends", true,
+    {"SpectatorToolbarSendStillSends",
+     true,
      [](ChatUser& u) {
        u.TypeLine("hi");
        u.Toolbar(kChatSendButton);
      },
-     {kPublic + Chars(16, "hi")}, {}, ""},
-    {"ToolbarSendIgnoresTheLimit", false,
+     {kPublic + Chars(16, "hi")},
+     {},
+     ""},
+    {"ToolbarSendIgnoresTheLimit",
+     false,
      [](ChatUser& u) {
        u.TypeLine("one");
        u.Type("two");
        u.Toolbar(kChatSendButton);
      },
-     {kPublic + Chars(16, "one"), kPublic + Chars(16, "two")}, {}, "",
+     {kPublic + Chars(16, "one"), kPublic + Chars(16, "two")},
+     {},
+     "",
      [](Client& c) { EXPECT_FALSE(c.Social.ChatAllowed); }},
-    {"ToolbarSendOfAPrivateLine", false,
+    {"ToolbarSendOfAPrivateLine",
+     false,
      [](ChatUser& u) {
        u.ClickAvatar(2);
        u.Type("hi");
        u.Toolbar(kChatSendButton);
      },
-     {kPrivateToSeat4 + Chars(16, "hi")}, {}, "", [](Client& c) { EXPECT_TRUE(c.Social.ChatAllowed); }},
-    {"ToolbarSendMakesNoHiddenCommand", false,
+     {kPrivateToSeat4 + Chars(16, "hi")},
+     {},
+     "",
+     [](Client& c) { EXPECT_TRUE(c.Social.ChatAllowed); }},
+    {"ToolbarSendMakesNoHiddenCommand",
+     false,
      [](ChatUser& u) {
        u.client.Connection.AutoPlay = true;
        u.Type("boodvnakem");
        u.Toolbar(kChatSendButton);
      },
-     {kPublic + Chars(16, "boodvnakem")}, {}, "", [](Client& c) { EXPECT_TRUE(c.Connection.AutoPlay); }},
-    {"ToolbarSendOfAnEmptyBoxSendsNothing", false, [](ChatUser& u) { u.Toolbar(kChatSendButton); }, {}, {}, ""},
+     {kPublic + Chars(16, "boodvnakem")},
+     {},
+     "",
+     [](Client& c) { EXPECT_TRUE(c.Connection.AutoPlay); }},
+    {"ToolbarSendOfAnEmptyBoxSendsNothing",
+     false,
+     [](ChatUser& u) { u.Toolbar(kChatSendButton); },
+     {},
+     {},
+     ""},
 };
 
 class ChatSendTest : public ChatFixture, public ::testing::WithParamInterface<SendCase> {};

@@ -48,7 +48,8 @@ class ChatRoundTripTest : public VirtualScreenTest {
   }
   // A click at a point of the table window, in its pixels.
   bool ClickAt(const std::string& window, int x, int y) {
-    return Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}) && Xdo({"click", "1"});
+    return Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}) &&
+           Xdo({"click", "1"});
   }
 };
 
@@ -72,7 +73,9 @@ TEST_F(ChatRoundTripTest, TypedLinesGoThroughTheTableServerAndComeBack) {
   // keeps the keyboard.
   EXPECT_TRUE(lobby.WaitForLine(
       Stream::Out,
-      [&](const std::string& l) { return l == "got sent 0x112 0xf020 0 from pid " + std::to_string(client.Pid); },
+      [&](const std::string& l) {
+        return l == "got sent 0x112 0xf020 0 from pid " + std::to_string(client.Pid);
+      },
       kLimit));
 
   const std::string table = WaitForWindow("Vostrel");
@@ -98,8 +101,8 @@ TEST_F(ChatRoundTripTest, TypedLinesGoThroughTheTableServerAndComeBack) {
   ASSERT_TRUE(Xdo({"key", "Return"}));
   ASSERT_TRUE(Xdo({"type", "--delay", "30", "by button"}));
   ASSERT_TRUE(ClickAt(table, 598, 745));
-  EXPECT_TRUE(server->WaitForLineStartingWith(Stream::Err, "recv code=19 chat seat=0 private=0 target=- text=by button",
-                                              kLimit));
+  EXPECT_TRUE(server->WaitForLineStartingWith(
+      Stream::Err, "recv code=19 chat seat=0 private=0 target=- text=by button", kLimit));
   std::vector<std::string> received;
   for (const std::string& line : server->Lines(Stream::Err)) {
     if (line.starts_with("recv code=19 ")) received.push_back(line.substr(line.find("text=") + 5));

@@ -47,8 +47,10 @@ TEST(TableServerChat, EveryLineComesBackFromTheSendersSeatAndPropsNoticesAreNot)
 }
 
 TEST(TableServerChat, TheLogShowsTheLineOnOneLine) {
-  NetMessage line = msg::Chat{.Private = true, .SenderSeatBit = 4, .TargetSeatBit = 16, .Text = "a\nb"}.Build();
-  EXPECT_EQ(DescribeMessage(line, Direction::Received), "recv code=19 chat seat=2 private=1 target=4 text=a\\x0ab");
+  NetMessage line =
+      msg::Chat{.Private = true, .SenderSeatBit = 4, .TargetSeatBit = 16, .Text = "a\nb"}.Build();
+  EXPECT_EQ(DescribeMessage(line, Direction::Received),
+            "recv code=19 chat seat=2 private=1 target=4 text=a\\x0ab");
   EXPECT_EQ(DescribeMessage(msg::Chat{.SenderSeatBit = 1, .Text = "你好"}.Build(), Direction::Sent),
             "send code=19 chat seat=0 private=0 target=- text=你好");
 }
