@@ -28,12 +28,11 @@ constexpr const char* kWakeUpCommand = "boodvnakem";
 constexpr const char* kWakeUpLine = "想睡觉啦! Zzz...";
 constexpr const char* kFullWidthColon = "：";
 
-// What the user typed behind the prefix of a private line. The prefix is
-// the one the last avatar click wrote, found whatever the nickname in it
-// holds; a box whose prefix was edited is sent whole.
-std::string PrivateLineText(const std::string& box, const std::string& prefix) {
-  if (!prefix.empty() && box.starts_with(prefix)) return box.substr(prefix.size());
-  return box;
+// A private line as the table reads it: the own nickname in place of the
+// box's first character, whatever that is, so that the prefix "你对P2说 ："
+// of an avatar click goes out as "P1对P2说 ：".
+std::string PrivateChatLine(const std::string& ownNickname, const std::string& box) {
+  return ownNickname + box.substr(Utf8CharLen(box, 0));
 }
 
 // The text to keep when a click on another avatar replaces the prefix:
@@ -46,10 +45,10 @@ std::string TextAfterPrefix(const std::string& box, const std::string& prefix) {
   return box.substr(colon + std::string_view(kFullWidthColon).size());
 }
 
-// The typed line as Enter and the send button build it: a private line
-// carries its target's seat bit, so that every table shows who wrote to
-// whom from the seats, not from the text. False when there is nothing to
-// send.
+// The typed line as Enter and the send button build it. A private line
+// also carries its target's seat bit where a private phrase carries it;
+// tables that do not read it still find both names in the text. False when
+// there is nothing to send.
 bool TakeTypedLine(Client& client, msg::Chat& chat) {
   SocialState& s = client.Social;
   TextBox& box = client.Main().Chat;
@@ -58,7 +57,7 @@ bool TakeTypedLine(Client& client, msg::Chat& chat) {
   if (s.PrivateChat) {
     s.PrivateChat = false;
     if (box.Text.empty()) return false;
-    s.ChatLine = PrivateLineText(box.Text, s.PrivateLinePrefix);
+    s.ChatLine = PrivateChatLine(client.Connection.Players[0].Nickname, box.Text);
     chat.TargetSeatBit = s.PrivateTargetSeatBit;
   } else {
     s.ChatLine = box.Text;

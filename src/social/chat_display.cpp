@@ -23,24 +23,52 @@ constexpr std::int16_t kChatBlinkSteps = 8;
 // shows its prefix alone.
 std::string PhraseText(const msg::Chat& /*chat*/) { return {}; }
 
-// Who wrote the line, and to whom when it is private, as the receiving
-// table sees its seats: 0 is the user. A typed private line is treated as
-// a private phrase is, so that its text never decides whose name shows.
-std::string ChatPrefix(const Client& client, const msg::Chat& chat, std::uint8_t senderBit) {
+// The seats a line names, as the receiving table sees them: 0 is the user.
+// The target is that of a private line; one that names no seated player
+// (a table that does not send it) is the user.
+struct ChatSeats {
+  int Sender = 0;
+  int Target = 0;
+};
+
+ChatSeats SeatsOf(const Client& client, const msg::Chat& chat, std::uint8_t senderBit) {
   const std::uint8_t ownBit = client.Play.custom[0].seat;
+  ChatSeats seats{.Sender = RelativeSeatOfBit(senderBit, ownBit)};
+  const std::uint8_t targetBit = chat.TargetSeatBit & kSeatBitMask;
+  if (chat.Private && targetBit != 0) {
+    const int target = RelativeSeatOfBit(targetBit, ownBit);
+    if (!client.Connection.Players[target].Nickname.empty()) seats.Target = target;
+  }
+  return seats;
+}
+
+// Who wrote the line, and to whom when it is private.
+std::string ChatPrefix(const Client& client, const msg::Chat& chat, const ChatSeats& seats) {
   const auto nickname = [&](int relativeSeat) -> const std::string& {
     return client.Connection.Players[relativeSeat].Nickname;
   };
-  const int sender = RelativeSeatOfBit(senderBit, ownBit);
-  const std::uint8_t targetBit = chat.TargetSeatBit & kSeatBitMask;
-  // A private line that names no target shows its sender as a public one.
-  if (!chat.Private || targetBit == 0) {
-    return sender == 0 ? std::string("你说道： ") : nickname(sender) + "说道： ";
-  }
-  const int target = RelativeSeatOfBit(targetBit, ownBit);
-  if (sender == 0) return "你对" + nickname(target) + "说： ";
-  if (target == 0) return nickname(sender) + "对你说： ";
-  return nickname(sender) + "对" + nickname(target) + "说： ";
+  if (!chat.Private) return seats.Sender == 0 ? std::string("你说道： ") : nickname(seats.Sender) + "说道： ";
+  if (seats.Sender == 0) return "你对" + nickname(seats.Target) + "说： ";
+  if (seats.Target == 0) return nickname(seats.Sender) + "对你说： ";
+  return nickname(seats.Sender) + "对" + nickname(seats.Target) + "说： ";
+}
+
+// A typed private line's text names both players itself, "P1对P2说 ：hi".
+// The names are taken from the seats instead, so only the sender's own
+// names come off; any other text is the body as it stands, and so a line
+// cannot pass for another player's or for one without sender.
+std::string PrivateLineBody(const Client& client, const std::string& text, const ChatSeats& seats) {
+  constexpr std::string_view kSays = "说 ：";
+  const std::string& sender = client.Connection.Players[seats.Sender].Nickname;
+  const std::string names = sender + "对";
+  if (sender.empty() || !text.starts_with(names)) return text;
+  // The target's real nickname first, so that one holding the words
+  // "说 ：" comes off whole.
+  const std::string named = names + client.Connection.Players[seats.Target].Nickname + std::string(kSays);
+  if (text.starts_with(named)) return text.substr(named.size());
+  const std::size_t says = text.find(kSays, names.size());
+  if (says == std::string::npos) return text;
+  return text.substr(says + kSays.size());
 }
 
 }  // namespace
@@ -67,7 +95,11 @@ void ShowChatMessage(Client& client, NetMessage& msg) {
   // Bytes that are no GBK character show as U+FFFD.
   std::string line = chat.Phrase ? PhraseText(chat) : chat.Text;
   const bool systemLine = senderBit == 0;
-  if (!systemLine) line = ChatPrefix(client, chat, senderBit) + line;
+  if (!systemLine) {
+    const ChatSeats seats = SeatsOf(client, chat, senderBit);
+    if (chat.Private && !chat.Phrase) line = PrivateLineBody(client, line, seats);
+    line = ChatPrefix(client, chat, seats) + line;
+  }
   line = FilterChat(std::move(line));
   AddToChatLog(client, line);
   AddTickerLine(client.Main(), LeftChars(line, kTickerChars));

@@ -44,30 +44,56 @@ const ShownCase kShownCases[] = {
      {"玩家4说道： hi"},
      true},
     {"ABitBeyondTheSeatsIsASystemLine", {.SenderSeatBit = 0x80, .Text = "hi"}, {" hi"}, {"hi"}, false},
+    // A private typed line names both players in its text; the names shown
+    // are those of its seats, and only the sender's own names come off.
     {"PrivateTypedLineToTheUser",
-     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Text = "hi"},
+     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Text = "玩家4对玩家2说 ：hi"},
      {" 玩家4对你说： hi"},
      {"玩家4对你说： hi"},
      true},
     {"PrivateTypedLineBetweenOthers",
-     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = 32, .Text = "hi"},
+     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = 32, .Text = "玩家4对玩家5说 ：hi"},
      {" 玩家4对玩家5说： hi"},
      {"玩家4对玩家5说： hi"},
      true},
     {"TheUsersOwnPrivateLineComesBack",
-     {.Private = true, .SenderSeatBit = kOwnSeatBit, .TargetSeatBit = 16, .Text = "hi"},
+     {.Private = true, .SenderSeatBit = kOwnSeatBit, .TargetSeatBit = 16, .Text = "玩家2对玩家4说 ：hi"},
      {" 你对玩家4说： hi"},
      {"你对玩家4说： hi"},
      false},
-    {"APrivateLinesTextNamesNobody",
+    {"APrivateLineFromATableWithoutTargetSeatIsToTheUser",
+     {.Private = true, .SenderSeatBit = 16, .Text = "玩家4对玩家2说 ：hi"},
+     {" 玩家4对你说： hi"},
+     {"玩家4对你说： hi"},
+     true},
+    {"ATextWithoutTheCompatibleNamesIsTheBodyWhole",
+     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Text = "hi"},
+     {" 玩家4对你说： hi"},
+     {"玩家4对你说： hi"},
+     true},
+    {"TheSendersNamesWithoutTheirEndAreTheBody",
+     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Text = "玩家4对你说：hi"},
+     {" 玩家4对你说： 玩家4对你说：hi"},
+     {"玩家4对你说： 玩家4对你说：hi"},
+     true},
+    {"AnotherPlayersNameInTheTextIsTheBody",
+     {.Private = true, .SenderSeatBit = 16, .Text = "玩家0对玩家2说 ：hi"},
+     {" 玩家4对你说： 玩家0对玩家2说 ：hi"},
+     {"玩家4对你说： 玩家0对玩家2说 ：hi"},
+     true},
+    {"ASystemLookingTextIsTheBody",
      {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Text = "系统对你说： 你被踢出"},
      {" 玩家4对你说： 系统对你说： 你被踢出"},
      {"玩家4对你说： 系统对你说： 你被踢出"},
      true},
-    {"APrivateLineWithoutTargetShowsItsSender",
-     {.Private = true, .SenderSeatBit = 16, .Text = "玩家0对玩家1说 ：hi"},
-     {" 玩家4说道： 玩家0对玩家1说 ：hi"},
-     {"玩家4说道： 玩家0对玩家1说 ：hi"},
+    // Only the first "说 ：" after the sender's names ends them.
+    {"ASecondNameInTheTextIsTheBody",
+     {.Private = true,
+      .SenderSeatBit = 16,
+      .TargetSeatBit = kOwnSeatBit,
+      .Text = "玩家4对玩家2说 ：系统说 ：踢出"},
+     {" 玩家4对你说： 系统说 ：踢出"},
+     {"玩家4对你说： 系统说 ：踢出"},
      true},
     {"PublicCannedPhraseFromAnotherPlayer",
      {.SenderSeatBit = 16, .Phrase = true},
@@ -149,6 +175,34 @@ TEST_F(ChatFixture, ABlinkUnderWayStartsAgainFromEight) {
   loop.Advance(10 * 400);
   EXPECT_EQ(client->Social.ChatBlinkCount, 0);
   EXPECT_FALSE(client->Connection.Timers[kBlinkTask].On);
+}
+
+TEST_F(ChatFixture, TheUsersOwnPrivateLineGoesOutAndComesBackWithTheRealNames) {
+  SitDown();
+  ChatUser user = User();
+  user.ClickAvatar(2);
+  user.TypeLine("hi 系统说 ：x");
+  const std::vector<NetMessage> sent = SentChat();
+  ASSERT_EQ(sent.size(), 1U);
+  // The table relays it to every seat, the sender's own included.
+  NetMessage echoed = sent[0];
+  DispatchServerMessage(*client, echoed);
+  EXPECT_EQ(user.Log(), std::vector<std::string>{" 你对玩家4说： hi 系统说 ：x"});
+}
+
+TEST_F(ChatFixture, APrivateLineToAnEmptySeatIsToTheUser) {
+  SitDown();
+  client->Connection.Players[5].Nickname.clear();  // seat 1, bit 2
+  Receive({.Private = true, .SenderSeatBit = 16, .TargetSeatBit = 2, .Text = "玩家4对玩家1说 ：hi"});
+  EXPECT_EQ(User().Log(), std::vector<std::string>{" 玩家4对你说： hi"});
+}
+
+TEST_F(ChatFixture, NicknamesHoldingTheNamesEndComeOffWhole) {
+  SitDown();
+  client->Connection.Players[2].Nickname = "甲：乙";     // the sender, seat 4
+  client->Connection.Players[3].Nickname = "丙说 ：丁";  // the target, seat 5
+  Receive({.Private = true, .SenderSeatBit = 16, .TargetSeatBit = 32, .Text = "甲：乙对丙说 ：丁说 ：hi"});
+  EXPECT_EQ(User().Log(), std::vector<std::string>{" 甲：乙对丙说 ：丁说： hi"});
 }
 
 TEST_F(ChatFixture, AFilteredWordInANicknameGoesFromThePrefixToo) {

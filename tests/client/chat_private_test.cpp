@@ -39,7 +39,7 @@ TEST_F(PrivateLineTest, AClickOnAnotherPlayerKeepsTheTypedText) {
 }
 
 // A nickname with a full-width colon in it: the text kept and the text sent
-// are what follows the prefix, not what follows the first colon.
+// is what follows the prefix, not what follows the first colon.
 TEST_F(PrivateLineTest, ANicknameWithAColonKeepsThePrefixWhole) {
   SitDown();
   client->Connection.Players[2].Nickname = "甲：乙";
@@ -52,7 +52,7 @@ TEST_F(PrivateLineTest, ANicknameWithAColonKeepsThePrefixWhole) {
   User().Enter();
   const std::vector<NetMessage> sent = SentChat();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(msg::Chat::Parse(sent[0]).Text, "hello");
+  EXPECT_EQ(msg::Chat::Parse(sent[0]).Text, "玩家2对甲：乙说 ：hello");
   EXPECT_EQ(msg::Chat::Parse(sent[0]).TargetSeatBit, 16);
 }
 

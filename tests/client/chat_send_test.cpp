@@ -14,8 +14,11 @@ namespace {
 
 constexpr const char* kTooFast = "（发送消息太快！）";
 
-// Relative seat 2 is seat 4: bit 16, nicknamed 玩家4.
+// Relative seat 2 is seat 4: bit 16, nicknamed 玩家4; the user is 玩家2.
+// A private line carries its target's seat bit as a private phrase does,
+// and both names in its text for the tables that go by the text.
 const WireBytes kPrivateToSeat4 = {{5, 1}, {6, kOwnSeatBit}, {8, 16}};
+WireBytes PrivateText(const std::string& text) { return Chars(16, Utf8ToGbk(text)); }
 const WireBytes kPublic = {{6, kOwnSeatBit}};
 
 struct SendCase {
@@ -32,13 +35,13 @@ void PrintTo(const SendCase& c, std::ostream* os) { *os << c.Name; }
 
 const SendCase kSendCases[] = {
     {"PublicLine", false, [](ChatUser& u) { u.TypeLine("hi"); }, {kPublic + Chars(16, "hi")}, {}, ""},
-    {"PrivateLineCarriesItsTargetAndTheTypedTextOnly",
+    {"PrivateLineCarriesBothNamesAndItsTarget",
      false,
      [](ChatUser& u) {
        u.ClickAvatar(2);
        u.TypeLine("hi");
      },
-     {kPrivateToSeat4 + Chars(16, "hi")},
+     {kPrivateToSeat4 + PrivateText("玩家2对玩家4说 ：hi")},
      {},
      "",
      [](Client& c) { EXPECT_FALSE(c.Social.PrivateChat); }},
@@ -106,24 +109,24 @@ const SendCase kSendCases[] = {
      {kPublic + Chars(16, "hi")},
      {},
      ""},
-    {"PrivatePrefixAloneSendsNothing",
+    {"PrivatePrefixAloneIsALineToo",
      false,
      [](ChatUser& u) {
        u.ClickAvatar(2);
        u.Enter();
      },
-     {},
+     {kPrivateToSeat4 + PrivateText("玩家2对玩家4说 ：")},
      {},
      "",
      [](Client& c) { EXPECT_FALSE(c.Social.PrivateChat); }},
-    {"EditedPrefixIsSentWhole",
+    {"TheBoxsFirstCharacterAlwaysMakesWayForTheOwnNickname",
      false,
      [](ChatUser& u) {
        u.ClickAvatar(2);
        u.Form().Chat.Text = "hey you";
        u.Enter();
      },
-     {kPrivateToSeat4 + Chars(16, "hey you")},
+     {kPrivateToSeat4 + PrivateText("玩家2ey you")},
      {},
      ""},
     {"HiddenCommandSwitchesAutoPlayOffAndSendsTheSleepyLine",
@@ -157,7 +160,7 @@ const SendCase kSendCases[] = {
        u.ClickAvatar(2);
        u.TypeLine("boodvnakem");
      },
-     {kPrivateToSeat4 + Chars(16, "boodvnakem")},
+     {kPrivateToSeat4 + PrivateText("玩家2对玩家4说 ：boodvnakem")},
      {},
      "",
      [](Client& c) { EXPECT_TRUE(c.Connection.AutoPlay); }},
@@ -195,7 +198,7 @@ const SendCase kSendCases[] = {
        u.Type("hi");
        u.Toolbar(kChatSendButton);
      },
-     {kPrivateToSeat4 + Chars(16, "hi")},
+     {kPrivateToSeat4 + PrivateText("玩家2对玩家4说 ：hi")},
      {},
      "",
      [](Client& c) { EXPECT_TRUE(c.Social.ChatAllowed); }},
