@@ -6,6 +6,8 @@
 #include "connection/startup.h"
 #include "play/card_clicks.h"
 #include "play/play_bar.h"
+#include "social/chat_events.h"
+#include "social/social.h"
 #include "table/table.h"
 
 namespace kelmar {
@@ -29,7 +31,14 @@ void WireMainForm(Client& client, MainForm& form) {
   form.Operation.Click = [&client](int index) { Operation_Click(client, index); };
   form.Timerformer.Timer = [&client] { Timerformer_Timer(client); };
 
-  // --- The toolbar ------------------------------------------------------------
+  // --- Chat: the chat box, the avatars, the toolbar, the chat log -----------
+  form.Chat.KeyPress = [&client](int& keyAscii) { Chat_KeyPress(client, keyAscii); };
+  form.Chat.GotFocus = [&client] { Chat_GotFocus(client); };
+  form.Chat.LostFocus = [&client] { Chat_LostFocus(client); };
+  form.TimerChat.Timer = [&client] { TimerChat_Timer(client); };
+  form.Tou.Click = [&client](int index) { Tou_Click(client, index); };
+  form.Tou.DblClick = [&client](int index) { Tou_DblClick(client, index); };
+  form.Lbchat.Click = [&client] { Lbchat_Click(client); };
   form.AnNiu.Click = [&client](int index) { AnNiu_Click(client, index); };
 }
 

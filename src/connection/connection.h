@@ -20,6 +20,13 @@ class Client;
 // text, or no room for the whole message.
 bool SendCommand(Client& client, NetMessage& msg);
 
+// The chat button's blink: BlinkTask on from its first step, so that a
+// blink under way starts again.
+void StartBlinkTask(Client& client);
+// Auto-play off, and the own turn's countdown back at 10 s until the next
+// turn message sets it anew.
+void StopAutoPlay(Client& client);
+
 // The messages the pump builds: every byte not named is 0; the token is
 // added by SendCommand.
 NetMessage BuildKeepAliveMessage(std::uint8_t ownSeatBit);

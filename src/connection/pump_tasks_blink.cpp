@@ -1,3 +1,4 @@
+#include "connection/connection.h"
 #include "state/client.h"
 #include "view/main_form.h"
 #include "connection/pump.h"
@@ -5,6 +6,8 @@
 #include "shared/numeric.h"
 
 namespace kelmar {
+
+void StartBlinkTask(Client& client) { client.Connection.Timers[kBlinkTask] = SoftTimer{true, 0}; }
 
 void BlinkTask(Client& client) {
   SocialState& s = client.Social;

@@ -105,3 +105,13 @@ void ReadyTimerTask(Client& client) {
 }
 
 }  // namespace kelmar
+
+namespace kelmar {
+
+void StopAutoPlay(Client& client) {
+  ConnectionState& c = client.Connection;
+  c.AutoPlay = false;
+  c.TurnSeconds = 10;
+}
+
+}  // namespace kelmar

@@ -48,6 +48,4 @@ void StartChestPick(Client& client) {
 
 void OpenChests(Client& /*client*/, std::int16_t /*chest*/) {}
 
-void Tou_Click(Client& /*client*/, int /*index*/) {}
-
 }  // namespace kelmar

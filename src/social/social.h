@@ -31,14 +31,25 @@ void StartChestPick(Client& client);
 bool PollPropPlugin(Client& client);
 // 0..4 the own chest, -1 the other seats' picks.
 void OpenChests(Client& client, std::int16_t chest);
-// Starts a private chat with relative seat 1..5.
+// A click on the avatar of relative seat 0..5 (the plug-in's private-chat
+// request gives 1..5): notes the seat, and for another seated player
+// starts a private line to that player in the chat box, or readdresses the
+// one under way.
 void Tou_Click(Client& client, int index);
 
-// Chat lines from the server and the program's own lines in the ticker.
+// A chat line from the server, with the sender's and the target's names in
+// front, filtered, into the chat log and the ticker; a line from another
+// player makes the chat button blink.
 void ShowChatMessage(Client& client, NetMessage& msg);
-// Puts the text, cut to 45 characters, into the two-line ticker: line 0
-// the older, line 1 the newer.
+// A system line: whole into the chat log, cut to 45 characters into the
+// two-line ticker (line 0 the older, line 1 the newer).
 void AddSystemMessage(Client& client, const std::string& text);
+
+// The toolbar's send button: the typed line goes out as Enter sends it, but
+// without the rate limit, the spectator test or the hidden command.
+void SendChatButton_Click(Client& client);
+// The chat log shown over the table, or hidden when it shows.
+void ToggleChatLog(Client& client);
 
 // The speech-bubble windows (caption "speakbox") as the table window's
 // minimizing and restoring treat them.

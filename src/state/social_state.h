@@ -1,7 +1,8 @@
 #pragma once
 // The social part of the game state: the chat line and its rate limit, the
-// chat button's blinking, and the props plug-in with what it hands the
+// private line an avatar click starts, the chat button's blinking, and the props plug-in with what it hands the
 // pump, its score data and the treasure-chest countdown.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,8 +23,22 @@ enum class PropPluginMode : std::int16_t {
 struct SocialState {
   // The typed text waiting for the next chat message.
   std::string ChatLine;
+  // False for 800 ms after an Enter in the chat box was taken.
   bool ChatAllowed = true;
   std::int16_t ChatBlinkCount = 0;
+  bool ChatFocused = false;
+  // Alt, then C, seen in a row: the chord that shows and hides the chat log.
+  std::array<std::int16_t, 2> AltCLatch{};
+
+  // The chat box holds a private line to the player clicked last.
+  bool PrivateChat = false;
+  // The avatar clicked last (the own one included) and the private line's
+  // target, as seat bits.
+  std::uint8_t ClickedSeatBit = 0;
+  std::uint8_t PrivateTargetSeatBit = 0;
+  // The prefix the last avatar click wrote into the box, so that the typed
+  // text behind it is found whatever the target's nickname holds.
+  std::string PrivateLinePrefix;
 
   std::unique_ptr<kelmar::PropPlugin> PropPlugin;
   PropPluginMode PropPluginState = PropPluginMode::NotRunning;

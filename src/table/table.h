@@ -151,6 +151,10 @@ void HideExitDialog(Client& client);
 // A new hand closes the dialog when it is shown.
 void UnloadShownExitDialog(Client& client);
 
+// A click on toolbar button index (the button rows' names); every click
+// first hides the invalid-play notice.
+void AnNiu_Click(Client& client, int index);
+
 // The table's key handler and the avatars' hover, as other code calls them.
 void Pic1_KeyDown(Client& client, int& keyCode, int shift);
 void Tou_MouseMove(Client& client, int index, int button, int shift, double x, double y);

@@ -1,6 +1,7 @@
 #include "view/talk_form.h"
 
 #include "platform/form_pictures.h"
+#include "platform/forms/colour.h"
 #include "platform/forms/constants.h"
 
 namespace kelmar {
@@ -17,12 +18,25 @@ void SmallWindow(Form& form, const char* name, FormPicture background) {
 
 }  // namespace
 
-Talk::Talk() {
+Talk::Talk(const std::function<void(Talk&)>& wire) {
   SmallWindow(*this, "Talk", FormPicture::kTalkBackground);
-  Text1.Left = 10;
-  Text1.Top = 10;
-  Text1.Width = 300;
-  Text1.Height = 160;
+  Caption = "聊天";
+  Text1.Name = "Text1";
+  Text1.Left = 8;
+  Text1.Top = 16;
+  Text1.Width = 305;
+  Text1.Height = 158;
+  Text1.BackColor = Rgb(24, 40, 32);
+  Text1.ForeColor = Rgb(224, 240, 224);
+  Label1.Name = "Label1";
+  Label1.Left = 8;
+  Label1.Top = 0;
+  Label1.Width = 305;
+  Label1.Height = 17;
+  Label1.BackStyle = kBackTransparent;
+  Label1.MousePointer = kPointerCustom;
+  Label1.MouseIcon = HandCursor();
+  if (wire) wire(*this);
 }
 
 huifu::huifu() { SmallWindow(*this, "huifu", FormPicture::kPhraseBackground); }

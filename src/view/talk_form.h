@@ -1,16 +1,22 @@
 #pragma once
-// The chat log (`Talk`) and the canned-phrase window (`huifu`), as far as
-// leaving a table empties and hides them.
+// The chat log (`Talk`) and the canned-phrase window (`huifu`). The chat log
+// is a small window over the table with the log's list and a close strip
+// along its top edge; it is only ever hidden and shown.
+#include <functional>
+
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 
 namespace kelmar {
 
 class Talk : public Form {
  public:
-  Talk();
+  // wire connects the events before the form is loaded.
+  explicit Talk(const std::function<void(Talk&)>& wire = {});
 
-  ListBox Text1{*this};
+  ListBox Text1{*this};  // the log, one line an item
+  Label Label1{*this};   // the close strip
 };
 
 class huifu : public Form {

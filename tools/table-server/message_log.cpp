@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shared/messages/chat.h"
 #include "shared/messages/hand.h"
 #include "shared/messages/login.h"
 #include "shared/messages/result.h"
@@ -42,6 +43,24 @@ std::string Printable(std::string_view utf8) {
   return text;
 }
 
+// A chat line's fields; control characters in the text become escapes, so
+// the log stays one line.
+std::string ChatFields(const NetMessage& message) {
+  const msg::Chat chat = msg::Chat::Parse(message);
+  std::string text;
+  for (char c : chat.Text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
+      text += escape;
+    } else {
+      text.push_back(c);
+    }
+  }
+  return " chat seat=" + Seat(chat.SenderSeatBit) + " private=" + (chat.Private ? "1" : "0") +
+         " target=" + Seat(chat.TargetSeatBit) + (chat.Phrase ? " phrase" : " text=" + text);
+}
+
 std::vector<CardValue> Cards(const msg::WireCards& wire, int count) {
   std::vector<CardValue> cards;
   for (int k = 0; k < count && k < kHandSize; ++k) cards.push_back(CardFromWire(wire[static_cast<std::size_t>(k)]));
@@ -58,6 +77,8 @@ std::string Received(const NetMessage& message) {
              " game=" + std::to_string(message.GameNumber()) + " token=" + Token(message);
     case kKeepAliveMessage:
       return code + " keep-alive seat=" + Seat(message.SeatBit()) + " token=" + Token(message);
+    case kChatMessage:
+      return code + ChatFields(message);
     case kReadyMessage:
       if (message.SubCode() == kReadySubCode)
         return code + " ready seat=" + Seat(message.SeatBit()) + " token=" + Token(message);
@@ -119,6 +140,8 @@ std::string Sent(const NetMessage& message) {
       return code + " table-closed reason=" + msg::TableClosed::Parse(message).Reason;
     case kReconnectReply:
       return code + " reconnect-reply result=" + std::to_string(message.SubCode());
+    case kChatMessage:
+      return code + ChatFields(message);
     default:
       return code + " sub=" + std::to_string(message.SubCode());
   }

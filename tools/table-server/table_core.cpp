@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shared/messages/chat.h"
 #include "table-server/bot.h"
 #include "table-server/client_messages.h"
 #include "table-server/deck.h"
@@ -61,6 +62,9 @@ void TableCore::Receive(const NetMessage& message) {
     case kReconnectMessage:
       HandleReconnect(message);
       return;
+    case kChatMessage:
+      HandleChat(message);
+      return;
     default:
       AddNote("not handled: code " + std::to_string(code));
       return;
@@ -82,6 +86,19 @@ void TableCore::HandleLogin(const NetMessage& message) {
   SeatEveryone();
   Send(TableStartInfoMessage(true));
   phase_ = TablePhase::AwaitReady;
+}
+
+void TableCore::HandleChat(const NetMessage& message) {
+  msg::Chat chat = msg::Chat::Parse(message);
+  if (chat.IsPropNotice()) {
+    AddNote("props notice ignored");
+    return;
+  }
+  // Every seat hears the line, the sender's own included: the client gets
+  // it back, the bots have no link and take it silently. The sender is the
+  // seat the line came from, whatever the message claims.
+  chat.SenderSeatBit = Bit(clientSeat_);
+  Send(chat.Build());
 }
 
 void TableCore::SeatEveryone() {

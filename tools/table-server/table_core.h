@@ -86,6 +86,7 @@ class TableCore {
   void HandleLeave();
   void HandleClientPlay(const NetMessage& message);
   void HandleReconnect(const NetMessage& message);
+  void HandleChat(const NetMessage& message);
 
   void SeatEveryone();
   void Deal();

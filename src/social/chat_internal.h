@@ -1,0 +1,28 @@
+#pragma once
+// What the chat box, the chat log and the chat display share inside the
+// social side.
+#include <string>
+#include <string_view>
+
+namespace kelmar {
+
+class Client;
+class MainForm;
+class Talk;
+
+// The chat log's window: created hidden on first use, its events wired.
+Talk& TalkForm(Client& client);
+// Adds the text to the chat log wrapped at 44 columns and scrolls so that
+// its last line shows.
+void AddToChatLog(Client& client, std::string_view text);
+// The ticker under the table: line 0 the older, line 1 the newer. The text
+// goes in as it is given.
+void AddTickerLine(MainForm& form, const std::string& text);
+
+// The text without the words the table does not show.
+std::string FilterChat(std::string text);
+
+// The prefix an avatar click writes into the chat box for a private line.
+std::string PrivateLinePrefix(std::string_view nickname);
+
+}  // namespace kelmar

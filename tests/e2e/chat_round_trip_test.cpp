@@ -1,0 +1,125 @@
+// A chat line typed into the real client's chat box on a real X server
+// goes to the table server and comes back: Enter sends it, a second Enter
+// within 800 ms is refused, the toolbar's send button sends without the
+// limit, and the toolbar's chat button shows the chat log as a window of
+// its own. What the lines look like in the log is the unit tests'
+// (tests/client/chat_*).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/child_process.h"
+#include "e2e/e2e_support.h"
+
+namespace kelmar {
+namespace {
+
+using Stream = ChildProcess::Stream;
+
+constexpr double kLimit = 20.0;
+
+struct ClientPid {
+  pid_t Pid = 0;
+  ~ClientPid() { KillOrphan(Pid); }
+};
+
+std::string FirstWord(const std::string& text) { return text.substr(0, text.find_first_of(" \n")); }
+
+class ChatRoundTripTest : public VirtualScreenTest {
+ protected:
+  static void SetUpTestSuite() { BecomeSubreaper(); }
+
+  bool Xdo(const std::vector<std::string>& args) {
+    std::vector<std::string> line = {kXdotoolPath};
+    line.insert(line.end(), args.begin(), args.end());
+    return RunForOutput(line, Env(), 10.0).has_value();
+  }
+  // The first shown window with the title, "" when none came in time.
+  std::string WaitForWindow(const std::string& title) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::optional<std::string> found =
+          RunForOutput({kXdotoolPath, "search", "--onlyvisible", "--name", "^" + title + "$"}, Env(), 5.0);
+      if (found && !found->empty()) return FirstWord(*found);
+      usleep(100 * 1000);
+    }
+    return {};
+  }
+  // A click at a point of the table window, in its pixels.
+  bool ClickAt(const std::string& window, int x, int y) {
+    return Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}) &&
+           Xdo({"click", "1"});
+  }
+};
+
+TEST_F(ChatRoundTripTest, TypedLinesGoThroughTheTableServerAndComeBack) {
+  int port = 0;
+  std::unique_ptr<ChildProcess> server = StartTableServer(
+      {"--exit-after-client", "--stdin-commands", "--bot-delay-ms", "0", "--seed", "7"}, Env(), port);
+  ASSERT_TRUE(server) << "the table server did not come up";
+
+  ClientPid client;
+  ChildProcess lobby({.Args = {kLobbyPath, "--client", kKelmarPath, "--launch-line",
+                               "e2e$tkt-1$127.0.0.1$" + std::to_string(port) + "$上海$"},
+                      .Env = Env()});
+  const std::optional<std::string> started =
+      lobby.WaitForLineStartingWith(Stream::Out, "client started pid ", kLimit);
+  ASSERT_TRUE(started.has_value());
+  client.Pid = std::stoi(started->substr(19));
+  ASSERT_TRUE(server->WaitForLineStartingWith(Stream::Err, "send code=16 table-status", kLimit));
+  // The sixth seated player brings the table window to the front, which
+  // maps it anew, and then minimizes the lobby: from then on the window
+  // keeps the keyboard.
+  EXPECT_TRUE(lobby.WaitForLine(
+      Stream::Out,
+      [&](const std::string& l) {
+        return l == "got sent 0x112 0xf020 0 from pid " + std::to_string(client.Pid);
+      },
+      kLimit));
+
+  const std::string table = WaitForWindow("Vostrel");
+  ASSERT_FALSE(table.empty()) << "no table window on the screen";
+  // The chat box lies at 312..562 x 732..765 of the 1024 x 768 table.
+  ASSERT_TRUE(ClickAt(table, 430, 748));
+  ASSERT_TRUE(Xdo({"windowfocus", "--sync", table}));
+
+  // Two lines at once: the second comes within 800 ms of the first.
+  ASSERT_TRUE(Xdo({"type", "--delay", "30", "hello table"}));
+  // One run of keys, well inside the 800 ms.
+  ASSERT_TRUE(Xdo({"key", "--delay", "5", "Return", "t", "o", "o", "space", "s", "o", "o", "n", "Return"}));
+  const std::string echoed = "chat seat=0 private=0 target=- text=hello table";
+  EXPECT_TRUE(server->WaitForLineStartingWith(Stream::Err, "recv code=19 " + echoed, kLimit))
+      << "the typed line did not reach the server";
+  EXPECT_TRUE(server->WaitForLineStartingWith(Stream::Err, "send code=19 " + echoed, kLimit))
+      << "the server did not send the line back";
+
+  // After the limit a line goes again; the toolbar's send button (573, 730,
+  // 50 x 30) sends at once, limit or not.
+  usleep(1200 * 1000);
+  ASSERT_TRUE(Xdo({"type", "--delay", "30", "second line"}));
+  ASSERT_TRUE(Xdo({"key", "Return"}));
+  ASSERT_TRUE(Xdo({"type", "--delay", "30", "by button"}));
+  ASSERT_TRUE(ClickAt(table, 598, 745));
+  EXPECT_TRUE(server->WaitForLineStartingWith(
+      Stream::Err, "recv code=19 chat seat=0 private=0 target=- text=by button", kLimit));
+  std::vector<std::string> received;
+  for (const std::string& line : server->Lines(Stream::Err)) {
+    if (line.starts_with("recv code=19 ")) received.push_back(line.substr(line.find("text=") + 5));
+  }
+  EXPECT_EQ(received, (std::vector<std::string>{"hello table", "second line", "by button"}));
+
+  // The toolbar's chat button (648, 699, 60 x 30) shows the chat log.
+  ASSERT_TRUE(ClickAt(table, 678, 714));
+  EXPECT_FALSE(WaitForWindow("聊天").empty()) << "the chat log did not show";
+
+  lobby.WriteLine("quit");
+  EXPECT_TRUE(lobby.WaitForExit(kLimit).has_value());
+  server->WriteLine("drop");
+  EXPECT_TRUE(WaitForOrphanExit(client.Pid, kLimit).has_value());
+  server->WriteLine("quit");
+  EXPECT_TRUE(server->WaitForExit(kLimit).has_value());
+}
+
+}  // namespace
+}  // namespace kelmar
