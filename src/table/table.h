@@ -9,6 +9,7 @@
 #include "shared/net_message.h"
 #include "shared/picture_ids.h"
 #include "state/table_state.h"
+#include "view/exit_form.h"
 #include "view/other_exit_form.h"
 
 namespace kelmar {
@@ -92,6 +93,18 @@ frmOtherExit& OtherExitForm(Client& client);
 
 void frmOtherExit_imgOK_Click(Client& client);
 void frmOtherExit_imgCancel_Click(Client& client);
+
+// The quit confirmation, loaded on first use with its load and buttons
+// wired to this client. Whoever opens it sets or hides Label2 and shows it.
+frmExit& ExitForm(Client& client);
+
+void frmExit_Load(Client& client, frmExit& form);
+// Leave: the server is told (while connected), the table reset and the
+// lobby brought back; the client ends when the lobby window is gone. Runs
+// once even when a click or a timer comes in during its waits.
+void frmExit_pbCloseMe_Click(Client& client);
+// Stay: the dialog goes and nothing else changes.
+void frmExit_pbCancel_Click(Client& client);
 
 // The exit dialog, as the ready countdown closes it.
 void HideExitDialog(Client& client);
