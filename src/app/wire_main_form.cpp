@@ -6,6 +6,7 @@
 #include "connection/startup.h"
 #include "play/card_clicks.h"
 #include "play/play_bar.h"
+#include "table/table.h"
 
 namespace kelmar {
 
@@ -27,6 +28,31 @@ void WireMainForm(Client& client, MainForm& form) {
   };
   form.Operation.Click = [&client](int index) { Operation_Click(client, index); };
   form.Timerformer.Timer = [&client] { Timerformer_Timer(client); };
+
+  // --- The player-information popup and the wealth badge's tooltip ---------
+  const auto showSeat = [&client](int index, int button, int shift, double x, double y) {
+    Tou_MouseMove(client, index, button, shift, x, y);
+  };
+  form.Tou.MouseMove = showSeat;
+  form.Nid.MouseMove = showSeat;
+  form.Cash.MouseMove = showSeat;
+  form.Level.MouseMove = showSeat;
+  form.name1.MouseMove = [&client](int button, int shift, double x, double y) {
+    Tou_MouseMove(client, 1, button, shift, x, y);
+  };
+  form.name2.MouseMove = [&client](int button, int shift, double x, double y) {
+    Tou_MouseMove(client, 5, button, shift, x, y);
+  };
+  const auto hidePopup = [&client](int, int, double, double) { HideInformationPopup(client); };
+  form.Pic1.MouseMove = hidePopup;
+  form.imgDinglan.MouseMove = hidePopup;
+  form.imgDilan.MouseMove = hidePopup;
+  form.Imgwealth.MouseMove = [&client](int button, int shift, double x, double y) {
+    Imgwealth_MouseMove(client, button, shift, x, y);
+  };
+  form.lbwealth.MouseMove = [&client](int button, int shift, double x, double y) {
+    lbwealth_MouseMove(client, button, shift, x, y);
+  };
 }
 
 }  // namespace kelmar

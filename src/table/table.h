@@ -10,6 +10,7 @@
 #include "shared/picture_ids.h"
 #include "state/table_state.h"
 #include "view/exit_form.h"
+#include "view/information_form.h"
 #include "view/other_exit_form.h"
 
 namespace kelmar {
@@ -111,9 +112,21 @@ void HideExitDialog(Client& client);
 // A new hand closes the dialog when it is shown.
 void UnloadShownExitDialog(Client& client);
 
-// The table's key handler and the avatars' hover, as other code calls them.
+// The table's key handler, as other code calls it.
 void Pic1_KeyDown(Client& client, int& keyCode, int shift);
+
+// The player-information popup, loaded on first use.
+Information& InformationForm(Client& client);
+void Information_Load(Information& popup);
+// The pointer over seat index's avatar (or one of its labels, or the props
+// plug-in asking): the popup opens beside the seat with the player's record,
+// unless it is already open or the seat is empty.
 void Tou_MouseMove(Client& client, int index, int button, int shift, double x, double y);
+// The pointer over the table or a panel closes the popup.
+void HideInformationPopup(Client& client);
+// The wealth badge's tooltip: the room's multiple, while it has one.
+void Imgwealth_MouseMove(Client& client, int button, int shift, double x, double y);
+void lbwealth_MouseMove(Client& client, int button, int shift, double x, double y);
 
 // The painted window frame of screens larger than the table.
 void PaintSkinFrame(Client& client);
