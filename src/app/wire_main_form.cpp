@@ -53,6 +53,15 @@ void WireMainForm(Client& client, MainForm& form) {
   form.lbwealth.MouseMove = [&client](int button, int shift, double x, double y) {
     lbwealth_MouseMove(client, button, shift, x, y);
   };
+
+  // --- The web panels and the shuffle caption --------------------------------
+  form.WebBrowser1.DownloadComplete = [&form] { WebBrowser_HookDocument(form.WebBrowser1); };
+  form.WebBrowser1.DocumentComplete = [&client](const std::string&) { WebBrowser1_PageShown(client); };
+  form.WebBrowser1.NavigateError = [&client](const std::string&, int) { WebBrowser1_PageFailed(client); };
+  form.WebBrowser2.DownloadComplete = [&form] { WebBrowser_HookDocument(form.WebBrowser2); };
+  form.WebBrowser2.DocumentComplete = [&client](const std::string&) { WebBrowser2_PageShown(client); };
+  form.WebBrowser2.NavigateError = [&client](const std::string&, int) { WebBrowser2_PageFailed(client); };
+  form.TimerShuffle.Timer = [&client] { TimerShuffle_Timer(client); };
 }
 
 }  // namespace kelmar

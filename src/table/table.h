@@ -18,6 +18,7 @@ namespace kelmar {
 class Client;
 class Form;
 class MainForm;
+class WebBrowser;
 
 // Lays out the controls of the table window that all seats share: the clock,
 // the play bar, the card rows with their wild-card frames, the pass and place
@@ -127,6 +128,19 @@ void HideInformationPopup(Client& client);
 // The wealth badge's tooltip: the room's multiple, while it has one.
 void Imgwealth_MouseMove(Client& client, int button, int shift, double x, double y);
 void lbwealth_MouseMove(Client& client, int button, int shift, double x, double y);
+
+// The two web panels: the advert over its picture and the shuffle page.
+// A loaded document loses its right-click menu.
+void WebBrowser_HookDocument(WebBrowser& browser);
+// A page shown: the advert panel over its picture, the shuffle page in
+// front; a panel whose page once failed stays hidden.
+void WebBrowser1_PageShown(Client& client);
+void WebBrowser2_PageShown(Client& client);
+// A page that failed hides its panel for the rest of the run.
+void WebBrowser1_PageFailed(Client& client);
+void WebBrowser2_PageFailed(Client& client);
+// The shuffle caption's dots, one step a tick.
+void TimerShuffle_Timer(Client& client);
 
 // The painted window frame of screens larger than the table.
 void PaintSkinFrame(Client& client);

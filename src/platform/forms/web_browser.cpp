@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/forms_host.h"
+#include "shared/web_address.h"
 
 namespace kelmar {
 
@@ -13,6 +14,7 @@ WebBrowser::WebBrowser(Container& container) : WebBrowser(&container) {}
 WebBrowser::WebBrowser(Container* container) : Control(ControlKind::WebBrowser, container) {}
 
 void WebBrowser::Navigate(const std::string& url) {
+  if (!IsWebPageAddress(url)) return;
   LocationURL = url;
   Form* form = ParentForm();
   if (form && !form->Unloaded() && form->Owner() && form->Owner()->Host()) {
