@@ -10,6 +10,7 @@
 
 #include "host/font_map.h"
 #include "host/qt_colour.h"
+#include "host/web_panel.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/raise.h"
 #include "platform/forms/text_box.h"
@@ -162,7 +163,7 @@ class TextBoxWidget final : public ControlWidget {
   bool pulling_ = false;
 };
 
-// Stands where a web panel goes until pages are shown.
+// A web panel: blank until its first page, which brings the page view.
 class WebPanelWidget final : public ControlWidget {
  public:
   WebPanelWidget(WebBrowser& browser, QWidget& parent) : browser_(browser), widget_(new QWidget(&parent)) {
@@ -177,6 +178,7 @@ class WebPanelWidget final : public ControlWidget {
   void Pull() override {
     const bool enabled = browser_.Reachable();
     if (widget_->isEnabled() != enabled) widget_->setEnabled(enabled);
+    SyncWebPageMenu(*widget_, browser_);
   }
 
  private:
