@@ -102,17 +102,28 @@ TEST_F(WebPanelTest, TheAdvertPageIsFetchedAndShownAndARefusedShufflePageHidesIt
   reply.Result = msg::LoginReply::kAccepted;
   reply.TurnSeconds = 15;
   reply.AdPageUrl = server.Url("/ad");
-  NetMessage login = reply.Build();
-  DispatchServerMessage(*client, login);
-
   bool shown = false;
   const auto pageShown = Form().WebBrowser1.DocumentComplete;
   Form().WebBrowser1.DocumentComplete = [&](const std::string& url) {
     pageShown(url);
     shown = true;
   };
+  // The pump goes on while the page loads.
+  int ticks = 0;
+  const auto pump = Form().TimerBong.Timer;
+  Form().TimerBong.Timer = [&] {
+    pump();
+    if (!shown) ++ticks;
+  };
+  NetMessage login = reply.Build();
+  const double asked = loop.Seconds();
+  DispatchServerMessage(*client, login);
+  EXPECT_FALSE(shown);  // nothing waited for the page
   ASSERT_TRUE(WaitUntil(loop, [&] { return shown; }, 60)) << "the advert page never completed";
   EXPECT_TRUE(WebEngineStarted());
+  if (loop.Seconds() - asked > 0.2) {
+    EXPECT_GT(ticks, 0);
+  }
   ASSERT_EQ(server.requests.size(), 1u);
   EXPECT_EQ(server.requests[0], "GET /ad HTTP/1.1");
   EXPECT_TRUE(Form().WebBrowser1.Visible);
