@@ -7,6 +7,7 @@
 #include "play/card_clicks.h"
 #include "play/play_bar.h"
 #include "table/table.h"
+#include "view/table_buttons.h"
 
 namespace kelmar {
 
@@ -62,6 +63,12 @@ void WireMainForm(Client& client, MainForm& form) {
   form.WebBrowser2.DocumentComplete = [&client](const std::string&) { WebBrowser2_PageShown(client); };
   form.WebBrowser2.NavigateError = [&client](const std::string&, int) { WebBrowser2_PageFailed(client); };
   form.TimerShuffle.Timer = [&client] { TimerShuffle_Timer(client); };
+
+  // --- The toolbar's boards ---------------------------------------------------
+  form.AnNiu.Click = [&client](int index) {
+    if (index == kScoreButton) ToggleScoreBoard(client);
+    if (index == kHandHistoryButton) ToggleHeroBoard(client);
+  };
 }
 
 }  // namespace kelmar

@@ -10,9 +10,6 @@ namespace kelmar {
 
 namespace {
 
-// The board has taken this many rows when the last row of a hand comes.
-constexpr int kRowsBeforeLast = 5;
-
 void HideOtherSeatsCards(MainForm& form) {
   for (ControlArray<Image>* cards :
        {&form.cardImage1, &form.cardImage2, &form.cardImage3, &form.cardImage4, &form.cardImage5}) {
@@ -30,6 +27,9 @@ void HandleHandResultRow(Client& client, NetMessage& row) {
     c.HeldPropArmed2 = true;
     for (NetMessage& held : c.HeldPropCommand) held.Clear();
     c.HandOver = true;
+    // The first row of a hand: rows an earlier hand left short never
+    // complete this one's board.
+    ResetResultRows(client.Table);
   }
   form.Time_Img.Visible = false;
   form.Number.Visible = false;
@@ -38,7 +38,7 @@ void HandleHandResultRow(Client& client, NetMessage& row) {
   ClearScoreLists(client, 0, kScoreLists - 1);
   HideOtherSeatsCards(form);
 
-  if (client.Table.ResultRowCount < kRowsBeforeLast) {
+  if (!CompletesResultBoard(client, row)) {
     ShowHandResult(client, row);
   } else {
     ShowLastResultRow(client, row);

@@ -10,6 +10,7 @@
 #include "platform/socket.h"
 #include "shared/messages/seating.h"
 #include "social/social.h"
+#include "table/table.h"
 #include "view/talk_form.h"
 #include "view/score_forms.h"
 
@@ -82,8 +83,8 @@ void EmptyBoards(Client& client) {
 }
 
 void DeleteHandHistory(Client& client) {
-  const std::string path = classIniFile::JoinPath(client.Connection.ProgramFolder, kHandHistoryFileName);
-  if (!FileExists(path, kHandHistoryFileName)) return;
+  const std::string path = HandHistoryPath(client);
+  if (path.empty() || !FileExists(path, kHandHistoryFileName)) return;
   client.Disk.Remove(path);  // a file that cannot go is left
 }
 
@@ -130,6 +131,7 @@ void ResetTable(Client& client) {
   EmptySeats(client, form);
   EmptyBoards(client);
   DeleteHandHistory(client);
+  ResetResultRows(table);
   for (int i = 0; i < kSeatCount; ++i) form.OK[i].Visible = false;
   if (Talk* log = client.AppForms.Find<Talk>()) log->Text1.Clear();
 

@@ -30,9 +30,10 @@ void LoginAccepted(Client& client, const msg::LoginReply& reply) {
   c.TimeoutLimit = reply.TimeoutLimit;
   if (c.AutoPlay) c.TurnSeconds = 1;
 
-  // The address comes from the server: a panel loads only a web page, and
-  // whatever else was sent counts as no advert at all.
-  c.AdPageUrl = IsWebPageAddress(reply.AdPageUrl) ? reply.AdPageUrl : std::string();
+  // The address comes from the server: a panel loads only a web page (one
+  // without a scheme is an http one), and whatever else was sent counts as
+  // no advert at all.
+  c.AdPageUrl = WebPageAddress(reply.AdPageUrl);
   if (c.AdPageUrl.empty()) return;
   form.WebBrowser1.Navigate(c.AdPageUrl);
   form.WebBrowser1.Visible = true;

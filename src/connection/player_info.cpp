@@ -32,24 +32,30 @@ void TakeShuffleScreenDown(Client& client, MainForm& form) {
   table.ReturnToLobby = false;
 }
 
-// The props plug-in learns of the seated player. Copies go to it, so that
-// nothing it writes back reaches the seat's records or picks a control.
-void TellPlugin(Client& client, int rel) {
+bool IsSingleSeatBit(std::uint8_t bit) { return bit != 0 && (bit & kSeatBitMask) == bit && (bit & (bit - 1)) == 0; }
+
+// The props plug-in learns of the seated player. It gets the records
+// themselves and may rewrite them: a new nickname, title or face code is what
+// the seat then shows. The seat bit and the seat number it hands back are
+// taken only when they name a seat of the table; the seat number chooses the
+// controls the rest of the handler fills, so that is returned.
+int TellPlugin(Client& client, int rel) {
   SocialState& s = client.Social;
-  const PlayerInfo& player = client.Connection.Players[rel];
-  if (!(player.Coins > 0) || !s.PropPlugin) return;
-  std::string nickname = player.Nickname;
-  std::string account = client.Play.custom[rel].name;
-  std::uint8_t seatBit = client.Play.custom[rel].seat;
+  PlayerInfo& player = client.Connection.Players[rel];
+  if (!(player.Coins > 0) || !s.PropPlugin) return rel;
+  SeatRecord& record = client.Play.custom[rel];
+  const std::uint8_t seatBitGiven = record.seat;
   std::int16_t seat = static_cast<std::int16_t>(rel);
-  std::uint8_t sex = player.Sex;
-  std::string title = player.Title;
-  std::string face = player.FaceCode;
-  if (!s.PropPlugin->SetUserinfo(nickname, account, seatBit, seat, player.Credit != 0, sex, title, face)) {
+  const bool accepted = s.PropPlugin->SetUserinfo(player.Nickname, record.name, record.seat, seat,
+                                                  player.Credit != 0, player.Sex, player.Title, player.FaceCode);
+  if (!IsSingleSeatBit(record.seat)) record.seat = seatBitGiven;
+  if (seat >= 0 && seat < kSeatCount) rel = seat;
+  if (!accepted) {
     ExitProps(client, 0);
     s.PropPluginState = PropPluginMode::SwitchedOff;
   }
   client.Main().Tou[rel].Visible = true;
+  return rel;
 }
 
 void SwitchProps(Client& client, bool propsOff) {
@@ -101,7 +107,7 @@ void HandlePlayerInfo(Client& client, NetMessage& message) {
   c.PlayerInfoCount = StepCount(c.PlayerInfoCount, 1);
   if (play.custom[0].seat == 0) play.custom[0].seat = info.OwnSeatBit & kSeatBitMask;
   const std::uint8_t seatBit = info.SeatBit & kSeatBitMask;
-  const int rel = RelativeSeatOfBit(seatBit, play.custom[0].seat);
+  int rel = RelativeSeatOfBit(seatBit, play.custom[0].seat);
   if (rel == 0) table.ToolbarState[kReadyButton] = false;
 
   c.SeatedCount = StepCount(c.SeatedCount, 1);
@@ -121,7 +127,8 @@ void HandlePlayerInfo(Client& client, NetMessage& message) {
   const int tier = CoinTierOf(player.Coins);
 
   SwitchProps(client, info.PropsOff);
-  TellPlugin(client, rel);
+  // From here on the seat is the one the plug-in left standing.
+  rel = TellPlugin(client, rel);
 
   LoadPicture(play.Ids.ReadyPictureIds[static_cast<std::size_t>(tier)], form.OK[rel]);
   if (info.Ready) {
@@ -130,7 +137,7 @@ void HandlePlayerInfo(Client& client, NetMessage& message) {
   }
   ClearTableWhenAllReady(client);
 
-  ShowSeat(client, rel, FaceIndexOf(player.FaceCode));
+  ShowSeat(client, rel, FaceIndexOf(c.Players[rel].FaceCode));
 
   if (c.SeatedCount == kSeatCount && !c.TableCleared) {
     ClearTable(client);

@@ -1,6 +1,7 @@
 #include "connection/pump.h"
 
 #include "state/client.h"
+#include "view/main_form.h"
 
 namespace kelmar {
 
@@ -24,12 +25,7 @@ constexpr Task kTasks[] = {
     {kLinkCheckTask, kLinkCheckTaskPeriod, false, LinkCheckTask},
 };
 
-}  // namespace
-
-// The event loop never re-enters a timer's own handler, so the tick need not
-// switch the pump off for its length; and a tick that leaves the table
-// (which stops the pump) leaves it stopped.
-void TimerBong_Timer(Client& client) {
+void RunTick(Client& client) {
   ConnectionState& c = client.Connection;
   for (int slot = 0; slot <= kWrapSlot; ++slot) {
     if (slot != kFrozenSlot) ++c.Timers[slot].Counter;
@@ -49,6 +45,18 @@ void TimerBong_Timer(Client& client) {
   }
   if (c.Timers[kWrapSlot].Counter >= kWrapSlotPeriod) c.Timers[kWrapSlot].Counter = 0;
   if (client.Social.PropPolling) PumpProps(client);
+}
+
+}  // namespace
+
+// Off for the length of the tick, since the connect wait runs other events;
+// on again however the tick ends, also after it left or reset the table, so
+// the held result, ExitProps and the chest countdown keep their pump.
+void TimerBong_Timer(Client& client) {
+  TimerControl& pump = client.Main().TimerBong;
+  pump.Enabled = false;
+  RunTick(client);
+  pump.Enabled = true;
 }
 
 }  // namespace kelmar

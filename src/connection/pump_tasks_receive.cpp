@@ -6,6 +6,8 @@
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"
 #include "play/play.h"
+#include "shared/messages/coins.h"
+#include "shared/messages/seating.h"
 
 namespace kelmar {
 
@@ -42,6 +44,29 @@ void Dispatch(Client& client, const NetMessage& msg) {
   if (client.Play.HandInProgress) c.RecvWatchdog = 0;
 }
 
+// Whether msg speaks of the player a set-aside leave names: by the account,
+// or, for a player seated, by the chair that account holds now.
+bool ConcernsLeaver(const Client& client, const NetMessage& leave, const NetMessage& msg) {
+  const std::string account = msg::PlayerLeft::Parse(leave).Account;
+  if (account.empty()) return false;  // names nobody
+  std::uint8_t chair = 0;
+  for (int seat = 1; seat < kSeatCount; ++seat) {
+    if (client.Play.custom[seat].name == account) chair = client.Play.custom[seat].seat;
+  }
+  switch (msg.Code()) {
+    case kPlayerInfoMessage: {
+      const msg::PlayerInfo info = msg::PlayerInfo::Parse(msg);
+      return info.Account == account || (chair != 0 && (info.SeatBit & kSeatBitMask) == chair);
+    }
+    case kPlayerReadyMessage:
+      return msg::PlayerReady::Parse(msg).Account == account;
+    case kPlayerCoinsMessage:
+      return msg::PlayerCoins::Parse(msg).Account == account;
+    default:
+      return false;
+  }
+}
+
 // Takes one message, unless the first in line is a PlayerLeftMessage that
 // must wait for the end of the hand.
 void TakeOneMessage(Client& client) {
@@ -68,6 +93,17 @@ void TakeOneMessage(Client& client) {
     }
     client.Transport.RecvRing.TakeMessage(msg);
     c.HeldLeftMessages.push_back(msg);
+    return;
+  }
+  // A set-aside leave goes out before anything later about the same player
+  // or chair, so that a re-seat is never undone by the leave before it. The
+  // set-aside leaves keep their order: the first goes, and the message waits
+  // for the next run.
+  for (const NetMessage& leave : c.HeldLeftMessages) {
+    if (!ConcernsLeaver(client, leave, msg)) continue;
+    const NetMessage first = c.HeldLeftMessages.front();
+    c.HeldLeftMessages.pop_front();
+    Dispatch(client, first);
     return;
   }
   client.Transport.RecvRing.TakeMessage(msg);

@@ -171,8 +171,9 @@ void ShowShuffleScreen(Client& client, MainForm& form) {
   table.ShuffleShown = true;
   table.ShuffleStep = 0;
   // Without an advert page there is no shuffle page to show beside it.
-  if (!IsWebPageAddress(table.ShufflePageUrl)) return;
-  form.WebBrowser2.Navigate(table.ShufflePageUrl);
+  const std::string page = WebPageAddress(table.ShufflePageUrl);
+  if (page.empty()) return;
+  form.WebBrowser2.Navigate(page);
   form.WebBrowser2.ZOrder(kBringToFront);
   form.WebBrowser2.Visible = true;
 }

@@ -7,6 +7,8 @@ namespace kelmar {
 class DiskFiles : public Files {
  public:
   bool Remove(const std::string& path) override;
+  bool FolderWritable(const std::string& folder) override;
+  bool MakeFolders(const std::string& folder) override;
 };
 
 }  // namespace kelmar

@@ -84,10 +84,16 @@ struct Connection {
 };
 
 // A connection to the window's endpoint, only when it is our own user's.
-std::optional<Connection> ConnectTo(const std::string& path, const QDeadlineTimer& deadline) {
+// busy, when given, tells a window that is there but did not take the
+// connection in time (its queue full) from one that is gone.
+std::optional<Connection> ConnectTo(const std::string& path, const QDeadlineTimer& deadline,
+                                    bool* busy = nullptr) {
   auto socket = std::make_unique<QLocalSocket>();
   socket->connectToServer(QString::fromStdString(path));
-  if (!socket->waitForConnected(RemainingMs(deadline))) return std::nullopt;
+  if (!socket->waitForConnected(RemainingMs(deadline))) {
+    if (busy) *busy = socket->error() == QLocalSocket::SocketTimeoutError;
+    return std::nullopt;
+  }
   std::optional<PeerCredentials> peer = SameUserPeer(static_cast<int>(socket->socketDescriptor()));
   if (!peer) return std::nullopt;
   return Connection{std::move(socket), *peer};
@@ -208,7 +214,8 @@ class LocalWindowEndpoint : public WindowEndpoint {
 }  // namespace
 
 bool LocalWindowSystem::FindWindow(const std::string& caption) {
-  return ConnectTo(PathOf(caption), QDeadlineTimer(kWindowAnswerTimeoutMs)).has_value();
+  bool busy = false;
+  return ConnectTo(PathOf(caption), QDeadlineTimer(kWindowAnswerTimeoutMs), &busy).has_value() || busy;
 }
 
 bool LocalWindowSystem::PostMessage(const std::string& caption, std::uint32_t msg, std::uint32_t wParam,
@@ -220,14 +227,18 @@ bool LocalWindowSystem::PostMessage(const std::string& caption, std::uint32_t ms
   return WriteAll(*connection->Socket, EncodeWindowMessage(message), deadline);
 }
 
-std::optional<std::int32_t> LocalWindowSystem::SendMessage(const std::string& caption, std::uint32_t msg,
-                                                           std::uint32_t wParam, std::uint32_t lParam) {
+SendResult LocalWindowSystem::SendMessage(const std::string& caption, std::uint32_t msg, std::uint32_t wParam,
+                                          std::uint32_t lParam) {
   QDeadlineTimer deadline(kWindowAnswerTimeoutMs);
-  std::optional<Connection> connection = ConnectTo(PathOf(caption), deadline);
-  if (!connection) return std::nullopt;
+  bool busy = false;
+  std::optional<Connection> connection = ConnectTo(PathOf(caption), deadline, &busy);
+  if (!connection) return SendResult{busy ? SendOutcome::Unanswered : SendOutcome::Refused, 0};
+  // From here on the window is there, whatever becomes of the answer.
   WindowMessage message{WindowMessageKind::Sent, msg, wParam, lParam, 0};
-  if (!WriteAll(*connection->Socket, EncodeWindowMessage(message), deadline)) return std::nullopt;
-  return AwaitAnswer(*connection->Socket, deadline);
+  if (!WriteAll(*connection->Socket, EncodeWindowMessage(message), deadline)) return SendResult{SendOutcome::Unanswered, 0};
+  std::optional<std::int32_t> answer = AwaitAnswer(*connection->Socket, deadline);
+  if (!answer) return SendResult{SendOutcome::Unanswered, 0};
+  return SendResult{SendOutcome::Answered, *answer};
 }
 
 std::unique_ptr<WindowEndpoint> LocalWindowSystem::Listen(const std::string& caption,

@@ -10,8 +10,8 @@ class LocalWindowSystem : public WindowSystem {
   bool FindWindow(const std::string& caption) override;
   bool PostMessage(const std::string& caption, std::uint32_t msg, std::uint32_t wParam,
                    std::uint32_t lParam) override;
-  std::optional<std::int32_t> SendMessage(const std::string& caption, std::uint32_t msg, std::uint32_t wParam,
-                                          std::uint32_t lParam) override;
+  SendResult SendMessage(const std::string& caption, std::uint32_t msg, std::uint32_t wParam,
+                         std::uint32_t lParam) override;
   std::unique_ptr<WindowEndpoint> Listen(const std::string& caption, WindowMessageHandler handler) override;
   std::optional<int> OwnerPid(const std::string& caption) override;
 };

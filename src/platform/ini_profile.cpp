@@ -246,4 +246,12 @@ bool WriteProfileString(const std::string& file, std::string_view section,
   return !changed || ReplaceFile(file, Serialize(document));
 }
 
+bool WriteProfileKeys(const std::string& file, std::string_view section, const ProfileKeys& keys) {
+  IniDocument document;
+  if (file.empty() || !LoadDocument(file, document)) return false;
+  const std::string sectionName = CleanIniName(section);
+  for (const auto& [key, value] : keys) SetKey(document, sectionName, CleanIniName(key), CutAtZero(value));
+  return ReplaceFile(file, Serialize(document));
+}
+
 }  // namespace kelmar

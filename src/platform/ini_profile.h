@@ -26,6 +26,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kelmar {
 
@@ -45,5 +47,11 @@ std::string GetProfileString(const std::string& file, std::string_view section, 
 // false when the file could not be read or written.
 bool WriteProfileString(const std::string& file, std::string_view section,
                         std::optional<std::string_view> key, std::optional<std::string_view> value);
+
+// Sets every key of the list in the section, in order, as WriteProfileString
+// would one by one, but replaces the file once: a crash or a failure leaves
+// the file as it was, never with part of the keys.
+using ProfileKeys = std::vector<std::pair<std::string, std::string>>;
+bool WriteProfileKeys(const std::string& file, std::string_view section, const ProfileKeys& keys);
 
 }  // namespace kelmar

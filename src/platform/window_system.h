@@ -22,7 +22,8 @@ inline constexpr std::uint32_t LobbyMsgInHand = 0x465;
 inline constexpr std::uint32_t LobbyMsgLoggingIn = 0x466;
 inline constexpr std::uint32_t LobbyMsgHandStart = 0x467;
 
-// A sender that has no answer after this long treats the window as gone.
+// A sender that has no answer after this long stops waiting and goes on
+// with 0; the window still counts as there.
 inline constexpr int kWindowAnswerTimeoutMs = 2000;
 
 enum class WindowMessageKind : std::uint32_t { Posted = 0, Sent = 1 };
@@ -33,6 +34,16 @@ struct WindowMessage {
   std::uint32_t WParam = 0;
   std::uint32_t LParam = 0;
   int SenderPid = 0;  // filled in by the receiver from the connection itself
+};
+
+// What a sent message met. Only a refused connection means the window is
+// gone: a window that took the message and is slow to answer is busy.
+enum class SendOutcome { Answered, Unanswered, Refused };
+
+struct SendResult {
+  SendOutcome Outcome = SendOutcome::Refused;
+  std::int32_t Answer = 0;  // 0 unless answered, as a send with a time-out gives
+  bool Found() const { return Outcome != SendOutcome::Refused; }
 };
 
 // Returns the answer of a sent message; ignored for posted ones.
@@ -54,11 +65,10 @@ class WindowSystem {
   // Does not wait for the receiver; false when no window has the caption.
   virtual bool PostMessage(const std::string& caption, std::uint32_t msg, std::uint32_t wParam,
                            std::uint32_t lParam) = 0;
-  // Waits for the receiver's answer; nullopt when there is no such window or
-  // it does not answer within kWindowAnswerTimeoutMs. While waiting, messages
-  // sent to this process's own windows are still handled, so two programs
-  // sending to each other at once do not block each other.
-  virtual std::optional<std::int32_t> SendMessage(const std::string& caption, std::uint32_t msg,
+  // Waits for the receiver's answer, at most kWindowAnswerTimeoutMs. While
+  // waiting, messages sent to this process's own windows are still handled,
+  // so two programs sending to each other at once do not block each other.
+  virtual SendResult SendMessage(const std::string& caption, std::uint32_t msg,
                                                   std::uint32_t wParam, std::uint32_t lParam) = 0;
   // nullptr when a live window already has the caption. Messages reach the
   // handler from the event loop in arrival order; while this process waits

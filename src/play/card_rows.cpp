@@ -1,6 +1,7 @@
 #include "play/card_rows.h"
 
 #include "view/main_form.h"
+#include "platform/forms/constants.h"
 #include "shared/seats.h"
 
 namespace kelmar {
@@ -15,6 +16,11 @@ ControlArray<Image>* FrameRow(MainForm& form, int seat) {
   ControlArray<Image>* rows[kSeatCount] = {&form.imgQvkuang0, &form.imgQvkuang1, &form.imgQvkuang2,
                                            &form.imgQvkuang3, &form.imgQvkuang4, &form.imgQvkuang5};
   return seat >= 0 && seat < kSeatCount ? rows[seat] : nullptr;
+}
+
+void KeepSideNamesOnTop(MainForm& form) {
+  form.name1.ZOrder(kBringToFront);
+  form.name2.ZOrder(kBringToFront);
 }
 
 Image* OpponentHand(MainForm& form, int seat) {

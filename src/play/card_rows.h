@@ -14,6 +14,11 @@ ControlArray<Image>* FrameRow(MainForm& form, int seat);
 // The face-down hand of an opponent (1, 3, 5); nullptr for the other seats.
 Image* OpponentHand(MainForm& form, int seat);
 
+// The side seats' name labels lie over their seat's card pictures: the
+// right seat's hand and plays reach into the start of its right-aligned name.
+// Called after those pictures come to the front.
+void KeepSideNamesOnTop(MainForm& form);
+
 // True for an entry of the trick tables that names a card picture.
 constexpr bool IsCardItem(int item) { return item >= 0 && item <= 8; }
 

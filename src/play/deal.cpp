@@ -126,6 +126,7 @@ void PutDownOtherHands(MainForm& form, const PictureIds& ids) {
       faceDown->Visible = true;
     }
   }
+  KeepSideNamesOnTop(form);
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ class Client;
 class MainForm;
 class NetMessage;
 
+// The picture of a card on the table: the code of a card, whether it has a
+// picture, and putting it on item `item` of cardImage<row> (an impossible
+// code minimizes the table and brings the lobby back).
+bool IsDrawableCardCode(int code);
+bool ShowCardPicture(Client& client, int row, int item, int code);
+
 // The start of a hand: the server's deal of the own nine cards.
 // Closes what the last hand left open, tells the lobby, clears the table and
 // lays out the new hand.

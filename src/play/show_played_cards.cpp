@@ -151,6 +151,7 @@ void ShowPlayedCards(Client& client, const msg::Turn& turn) {
     frame.Left = card.Left;
     frame.Visible = framed;
     if (framed) frame.ZOrder(kBringToFront);
+    if (seat == 1 || seat == 5) KeepSideNamesOnTop(form);
     play.TrickCards[seat][position] = pictureItem;
   }
 

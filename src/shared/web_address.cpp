@@ -14,23 +14,45 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+bool IsSchemeCharacter(char ch) {
+  return std::isalnum(static_cast<unsigned char>(ch)) || ch == '+' || ch == '-' || ch == '.';
+}
+
+// A scheme is a letter and scheme characters up to a colon. "host:8080/..."
+// is a host with a port, not a scheme: the colon is followed by digits up to
+// the end of the host part.
+bool HasScheme(std::string_view url) {
+  const std::size_t colon = url.find(':');
+  if (colon == std::string_view::npos || colon == 0) return false;
+  if (!std::isalpha(static_cast<unsigned char>(url[0]))) return false;
+  for (std::size_t i = 0; i < colon; ++i) {
+    if (!IsSchemeCharacter(url[i])) return false;
+  }
+  std::size_t end = colon + 1;
+  while (end < url.size() && std::isdigit(static_cast<unsigned char>(url[end]))) ++end;
+  const bool port = end > colon + 1 && (end == url.size() || url[end] == '/' || url[end] == '?' || url[end] == '#');
+  return !port;
+}
+
 }  // namespace
 
-bool IsWebPageAddress(std::string_view url) {
-  std::size_t rest = 0;
-  if (StartsWithNoCase(url, "https://")) {
-    rest = 8;
-  } else if (StartsWithNoCase(url, "http://")) {
-    rest = 7;
+std::string WebPageAddress(std::string_view url) {
+  if (url.empty()) return {};
+  std::string address;
+  if (HasScheme(url)) {
+    if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) return {};
+    address = url;
   } else {
-    return false;
+    address = "http://";
+    address += url;
   }
-  if (url.size() == rest || url[rest] == '/') return false;  // no host
-  for (char ch : url) {
+  const std::size_t rest = address.find("//") + 2;
+  if (address.size() == rest || address[rest] == '/') return {};  // no host
+  for (char ch : address) {
     const auto b = static_cast<unsigned char>(ch);
-    if (b <= 0x20 || b == 0x7F || ch == '\\') return false;
+    if (b <= 0x20 || b == 0x7F || ch == '\\') return {};
   }
-  return true;
+  return address;
 }
 
 }  // namespace kelmar

@@ -59,8 +59,16 @@ struct TableState {
   std::int16_t ShuffleStep = 0;
   std::array<std::string, 6> ShuffleCaptions{};
   std::string ShufflePageUrl;
-  // Result rows of the current hand taken by the result board.
+  // Result rows of the current hand taken by the result board: one per
+  // seat, a seat's later row replacing its earlier one.
   std::int16_t ResultRowCount = 0;
+  // The rows by relative seat, and a bit (1 << relative seat) per seat taken.
+  std::array<NetMessage, 6> ResultRows{};
+  std::uint8_t ResultSeatsTaken = 0;
+  // The boards are centred on the table once, when the result board first
+  // uses them (the seating may have created them before).
+  bool ScoreBoardPlaced = false;
+  bool HeroBoardPlaced = false;
   std::array<double, 6> SeatHandScore{};
   std::array<double, 6> SeatTotalScore{};
   // The sound switches: MusicOn the background sound, SoundOn the card

@@ -17,7 +17,10 @@ namespace kelmar {
 
 class Client;
 class Form;
+class Hero;
+class ListBox;
 class MainForm;
+class Score;
 class WebBrowser;
 
 // Lays out the controls of the table window that all seats share: the clock,
@@ -59,7 +62,40 @@ void StopMusicSegment(Client& client);
 // The result board of a finished hand, fed one row per seat.
 inline constexpr std::int16_t kReadyCountdownSeconds = 12;
 
+// Takes one seat's row; once a row of each of the six seats is taken, draws
+// the boards, saves the hand and starts the ready countdown.
 void ShowHandResult(Client& client, NetMessage& row);
+// Taking this row draws the board: it is the last seat missing.
+bool CompletesResultBoard(const Client& client, const NetMessage& row);
+// Forgets the rows taken so far, as when the client leaves a table.
+void ResetResultRows(TableState& table);
+// The titles of the levels: entry k (0..39) names level k + 1, "第一级" ..
+// "第四十级"; "" outside.
+inline constexpr int kLevelCount = 40;
+std::string LevelTitles(int entry);
+
+// The hand-history file ("info.qv"): every finished hand's board, by hand
+// number. Where the file lives: the program's folder while the program may write
+// there, else the user's data folder ($XDG_DATA_HOME/kelmar, or
+// ~/.local/share/kelmar); "" when there is neither.
+std::string HandHistoryPath(Client& client);
+// Stores the board as it stands under hand n, all of it or nothing; false
+// when it could not be stored.
+bool SaveHandHistory(Client& client, std::int16_t n);
+// Shows hand n of the file on the board (without showing the board); 0
+// does nothing.
+void LoadHandHistory(Client& client, std::int16_t n);
+
+// The boards' windows, loaded on first use and wired to this client.
+Score& ScoreBoard(Client& client);
+Hero& HeroBoard(Client& client);
+// The toolbar's score-board and hand-history buttons: hide the board when
+// it shows, else show it over the table (the score board with the last
+// finished hand).
+void ToggleScoreBoard(Client& client);
+void ToggleHeroBoard(Client& client);
+// A double click on a line of the hand list shows that line's hand.
+void Hero_LineDblClick(Client& client, ListBox& list);
 
 // The props plug-in's end-of-round show, which holds the board back.
 // The hand's last result row: while the plug-in runs it is held for the

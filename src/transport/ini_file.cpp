@@ -13,6 +13,10 @@ void classIniFile::WriteIniKey(std::string_view section, std::string_view key, s
   WriteProfileString(iniFileName_, section, key, value);
 }
 
+bool classIniFile::WriteIniKeys(std::string_view section, const ProfileKeys& keys) const {
+  return WriteProfileKeys(iniFileName_, section, keys);
+}
+
 std::string classIniFile::GetIniKey(std::string_view section, std::string_view key) const {
   // A value cut at the byte limit may end in blanks that the profile
   // function's own trimming never saw.

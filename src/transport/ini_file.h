@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ini_profile.h"
+
 namespace kelmar {
 
 class classIniFile {
@@ -13,6 +15,9 @@ class classIniFile {
   void WriteIniKey(std::string_view section, std::string_view key, std::string_view value) const;
   // The stored value, or "" when the file, the section or the key is missing.
   std::string GetIniKey(std::string_view section, std::string_view key) const;
+  // Writes all the keys into the section at once, or none of them; false
+  // when the file could not be written.
+  bool WriteIniKeys(std::string_view section, const ProfileKeys& keys) const;
 
   const std::string& INIFileName() const { return iniFileName_; }
   void INIFileName(std::string path) { iniFileName_ = std::move(path); }

@@ -12,8 +12,8 @@ std::string LobbyWindowCaption(const TransportState& transport) {
 namespace {
 
 LobbyAnswer SendSysCommand(const TransportState& transport, WindowSystem& windows, std::uint32_t command) {
-  const bool answered = windows.SendMessage(LobbyWindowCaption(transport), WM_SYSCOMMAND, command, 0).has_value();
-  return answered ? LobbyAnswer::Answered : LobbyAnswer::Gone;
+  const SendResult result = windows.SendMessage(LobbyWindowCaption(transport), WM_SYSCOMMAND, command, 0);
+  return result.Found() ? LobbyAnswer::Answered : LobbyAnswer::Gone;
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ inline constexpr const char* kDefaultLobbyCaption = "Wendrowe";
 // launch line has named none.
 std::string LobbyWindowCaption(const TransportState& transport);
 
-// Gone: the lobby window is not there, or it did not answer within the
-// window system's limit.
+// Gone only when nobody listens on the lobby's caption. A lobby that is
+// slow to answer is busy, not gone: its answer counts as 0 and the client
+// goes on.
 enum class LobbyAnswer { Answered, Gone };
 
 LobbyAnswer RestoreLobbyWindow(const TransportState& transport, WindowSystem& windows);

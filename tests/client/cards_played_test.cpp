@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <tuple>
@@ -168,6 +170,50 @@ TEST_F(PlayedFixture, PartnersFanTheirLastFiveCardsAndOpponentsStayFaceDown) {
   EXPECT_FALSE(Form().shanImage[3].Visible);
   EXPECT_TRUE(OpponentFaceDown(3).Visible);
   EXPECT_EQ(ShownId(OpponentFaceDown(3)), kCardBackCode);
+}
+
+// Later in the stacking order of their common container.
+testing::AssertionResult Above(const Control& upper, const Control& lower) {
+  if (upper.Owner() == nullptr || upper.Owner() != lower.Owner())
+    return testing::AssertionFailure() << upper.Name << " and " << lower.Name << " lie in different containers";
+  const std::vector<Control*>& order = upper.Owner()->Children();
+  const auto at = [&order](const Control& c) { return std::find(order.begin(), order.end(), &c) - order.begin(); };
+  if (at(upper) > at(lower)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << upper.Name << " lies below " << lower.Name;
+}
+
+bool Overlap(const Control& a, const Control& b) {
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+         b.Top < a.Top + a.Height;
+}
+
+// The right seat's card back and plays reach into the start of its
+// right-aligned name; neither may hide it, on either screen.
+TEST_F(PlayedFixture, TheSideSeatsNamesLieAboveTheirCardPicturesOnBothScreens) {
+  struct Screen {
+    int Width;
+    int Height;
+  };
+  for (const Screen screenSize : {Screen{1024, 768}, Screen{800, 600}}) {
+    SCOPED_TRACE(screenSize.Width);
+    client.reset();
+    Seat(screenSize.Width, screenSize.Height);
+    Deal(MixedHand());
+    MainForm& form = Form();
+    ASSERT_TRUE(form.duishouImage5.Visible);
+    EXPECT_TRUE(Overlap(form.duishouImage5, form.name2)) << "the back reaches into the name";
+    EXPECT_TRUE(Above(form.name2, form.duishouImage5));
+    EXPECT_TRUE(Above(form.name1, form.duishouImage1));
+    Plays(5, Naturals(5));
+    Plays(1, Naturals(5, 8));
+    for (int j = 0; j < 5; ++j) {
+      SCOPED_TRACE(j);
+      EXPECT_TRUE(Above(form.name2, CardRowOf(5)[j]));
+      EXPECT_TRUE(Above(form.name1, CardRowOf(1)[j]));
+      EXPECT_TRUE(Above(form.name2, (*FrameRowOf(5))[j]));
+      EXPECT_TRUE(Above(form.name1, (*FrameRowOf(1))[j]));
+    }
+  }
 }
 
 TEST_F(PlayedFixture, PlayingOutGivesTheNextPlace) {

@@ -152,13 +152,30 @@ TEST_F(FaultsTest, TextsOfBrokenDoubleByteCharactersStayInsideTheirMessage) {
   ASSERT_TRUE(DispatchSurvives(info));
 }
 
+// The seat number and seat bit the plug-in hands back are taken only when
+// they name a seat; anything else leaves the ones it was given.
 TEST_F(FaultsTest, ThePluginWritingBackASeatCannotPickAControlOutsideTheTable) {
-  RecordingPlugin& plugin = RunPlugin();
-  client->Play.custom[0].seat = 1;
-  ASSERT_TRUE(DispatchSurvives(PlayerInfoMsg(SixSeats()[5], 1)));
-  EXPECT_EQ(plugin.userinfoSeats, std::vector<std::int16_t>{5});
-  EXPECT_EQ(client->Play.custom[5].seat, 32);
-  EXPECT_TRUE(Form().Tou[5].Visible);
+  struct Case {
+    std::int16_t seat;
+    std::uint8_t seatBit;
+  };
+  for (const Case& c : {Case{31000, 0xFF}, Case{-1, 0}, Case{6, 0x40}, Case{-32768, 0x03}}) {
+    SCOPED_TRACE(c.seat);
+    RecordingPlugin& plugin = RunPlugin();
+    plugin.rewrite = [c](const RecordingPlugin::Userinfo& info) {
+      info.seat = c.seat;
+      info.seatBit = c.seatBit;
+    };
+    client->Play.custom[0].seat = 1;
+    client->Play.custom[5] = SeatRecord{};
+    Form().Nid[5].Caption.clear();
+    ASSERT_TRUE(DispatchSurvives(PlayerInfoMsg(SixSeats()[5], 1)));
+    EXPECT_EQ(plugin.userinfoSeats, std::vector<std::int16_t>{5});
+    EXPECT_EQ(client->Play.custom[5].seat, 32);
+    EXPECT_TRUE(Form().Tou[5].Visible);
+    EXPECT_EQ(Form().name2.Caption, "玩家5");
+    EXPECT_EQ(Form().Nid[5].Caption, "[新手] 玩家5");
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,7 @@ class RecordingPlugin : public NullPropPlugin {
   bool SetUserinfo(std::string& nickname, std::string& account, std::uint8_t& seatBit, std::int16_t& seat,
                    bool, std::uint8_t& sex, std::string& title, std::string& face) override {
     userinfoSeats.push_back(seat);
-    // Whatever the plug-in writes back must not reach the table.
-    nickname = "plug-in";
-    account = "plug-in";
-    seatBit = 0xFF;
-    seat = 31000;
-    sex = 9;
-    title = face = "x";
+    if (rewrite) rewrite(Userinfo{nickname, account, seatBit, seat, sex, title, face});
     return acceptUsers;
   }
   void InitExit(std::int16_t& code) override { exits->push_back(code); }
@@ -41,6 +36,17 @@ class RecordingPlugin : public NullPropPlugin {
   std::vector<std::int16_t> clearedSeats;
   std::vector<std::int16_t> userinfoSeats;
   bool acceptUsers = true;
+  // What SetUserinfo writes back into the records it was given.
+  struct Userinfo {
+    std::string& nickname;
+    std::string& account;
+    std::uint8_t& seatBit;
+    std::int16_t& seat;
+    std::uint8_t& sex;
+    std::string& title;
+    std::string& face;
+  };
+  std::function<void(const Userinfo&)> rewrite;
   // Outlives the plug-in, which the table window's unload releases.
   std::vector<std::int16_t>* exits = nullptr;
 };

@@ -67,24 +67,35 @@ TEST_F(LoginReplyTest, TheOperatorsHostIsASetting) {
 
 struct AdvertCase {
   const char* Address;
-  bool Loaded;
+  const char* Loaded;  // the address the panel loads; nullptr: no advert
 };
 
 TEST_F(LoginReplyTest, OnlyAWebPageFromTheServerIsLoadedAsTheAdvert) {
   const std::string longAddress = "http://ads.example.com/" + std::string(100 - 23, 'a');
   const AdvertCase cases[] = {
-      {"http://ads.example.com/a", true},
-      {"HTTPS://ads.example.com/b?c=1", true},
-      {longAddress.c_str(), true},  // 100 characters, no zero byte: taken whole
-      {"javascript:alert(1)", false},
-      {"file:///etc/passwd", false},
-      {"ftp://ads.example.com/", false},
-      {"http://", false},
-      {"http:///etc/passwd", false},
-      {"http://ads.example.com/a b", false},
-      {"http://ads.example.com/\x01", false},
-      {"about:blank", false},
-      {"/local/page.html", false},
+      {"http://ads.example.com/a", "http://ads.example.com/a"},
+      {"HTTPS://ads.example.com/b?c=1", "HTTPS://ads.example.com/b?c=1"},
+      {longAddress.c_str(), longAddress.c_str()},  // 100 characters, no zero byte: taken whole
+      // Without a scheme, as a browser's address line takes it.
+      {"ad.example.com/x.htm", "http://ad.example.com/x.htm"},
+      {"ad.example.com", "http://ad.example.com"},
+      {"ads.example.com:8080/a", "http://ads.example.com:8080/a"},
+      {"localhost:8080", "http://localhost:8080"},
+      {"javascript:alert(1)", nullptr},
+      {"JavaScript:alert(1)", nullptr},
+      {"file:///etc/passwd", nullptr},
+      {"data:text/html,<b>x</b>", nullptr},
+      {"ftp://ads.example.com/", nullptr},
+      {"ad.example.com:x/y", nullptr},  // a scheme of its own
+      {"http://", nullptr},
+      {"http:///etc/passwd", nullptr},
+      {"http://ads.example.com/a b", nullptr},
+      {"ad.example.com/a b", nullptr},
+      {"http://ads.example.com/\x01", nullptr},
+      {"ad.example.com\\x", nullptr},
+      {"about:blank", nullptr},
+      {"/local/page.html", nullptr},
+      {"//ads.example.com/a", nullptr},
   };
   for (const AdvertCase& c : cases) {
     SCOPED_TRACE(c.Address);
@@ -92,10 +103,11 @@ TEST_F(LoginReplyTest, OnlyAWebPageFromTheServerIsLoadedAsTheAdvert) {
     Form().WebBrowser1.LocationURL.clear();
     client->Table.ShufflePageUrl = "before";
     Dispatch(LoginReplyMsg(1, c.Address));
-    EXPECT_EQ(Form().WebBrowser1.Visible, c.Loaded);
+    EXPECT_EQ(Form().WebBrowser1.Visible, c.Loaded != nullptr);
     if (c.Loaded) {
-      EXPECT_EQ(Form().WebBrowser1.LocationURL, c.Address);
-      EXPECT_EQ(client->Table.ShufflePageUrl, std::string(c.Address) + ".gamead");
+      EXPECT_EQ(Form().WebBrowser1.LocationURL, c.Loaded);
+      EXPECT_EQ(client->Connection.AdPageUrl, c.Loaded);
+      EXPECT_EQ(client->Table.ShufflePageUrl, std::string(c.Loaded) + ".gamead");
     } else {
       EXPECT_TRUE(Form().WebBrowser1.LocationURL.empty());
       EXPECT_EQ(client->Table.ShufflePageUrl, "before");
@@ -154,6 +166,17 @@ TEST_F(TableStatusTest, TheFirstStartInformationLaysOutTheShuffleScreenAndCanSho
   EXPECT_TRUE(client->Table.ShuffleShown);
   EXPECT_EQ(form.WebBrowser2.LocationURL, "http://ads.example.com/x.gamead");
   EXPECT_TRUE(form.WebBrowser2.Visible);
+}
+
+// A server that sends its advert without a scheme keeps both panels.
+TEST_F(TableStatusTest, AnAdvertWithoutASchemeAlsoGivesTheShufflePage) {
+  Dispatch(LoginReplyMsg(1, "ad.example.com/x.htm"));
+  msg::TableStatus start;
+  start.ShowShuffle = true;
+  Dispatch(StatusMsg(start));
+  EXPECT_EQ(Form().WebBrowser1.LocationURL, "http://ad.example.com/x.htm");
+  EXPECT_EQ(Form().WebBrowser2.LocationURL, "http://ad.example.com/x.htm.gamead");
+  EXPECT_TRUE(Form().WebBrowser2.Visible);
 }
 
 TEST_F(TableStatusTest, WithoutByte13TheScreenIsOnlyLaidOutAndLaterStartInformationLaysOutNothing) {

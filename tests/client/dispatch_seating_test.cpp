@@ -285,7 +285,7 @@ TEST_F(SeatingTest, PropsOffForTheClientStopThePluginStateAndAnAllowedTableStart
   EXPECT_EQ(plugin.userinfoSeats, (std::vector<std::int16_t>{0, 1}));
 }
 
-TEST_F(SeatingTest, ThePluginHearsOfEachPlayerWithCoinsAndWhatItWritesBackChangesNothing) {
+TEST_F(SeatingTest, ThePluginHearsOfEachPlayerWithCoins) {
   RecordingPlugin& plugin = RunPlugin();
   client->Play.custom[0].seat = 1;
   Seat poor = SixSeats()[2];
@@ -304,6 +304,47 @@ TEST_F(SeatingTest, ThePluginHearsOfEachPlayerWithCoinsAndWhatItWritesBackChange
   Dispatch(PlayerInfoMsg(SixSeats()[4], 1));
   EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::SwitchedOff);
   EXPECT_EQ(exitCodes, std::vector<std::int16_t>{0});
+}
+
+// The plug-in gets the seat's records themselves: what it rewrites is what
+// the seat shows, and a seat it hands back that names a seat of the table
+// is the one whose controls are filled.
+TEST_F(SeatingTest, WhatThePluginWritesBackIsWhatTheSeatShows) {
+  RecordingPlugin& plugin = RunPlugin();
+  plugin.rewrite = [](const RecordingPlugin::Userinfo& info) {
+    info.nickname = "改名者";
+    info.title = "大师";
+    info.face = "w2";
+    info.account = "p5x";
+    info.seatBit = 16;
+    info.sex = 1;
+  };
+  client->Play.custom[0].seat = 1;
+  Dispatch(PlayerInfoMsg(SixSeats()[5], 1));
+  const PlayerInfo& player = client->Connection.Players[5];
+  EXPECT_EQ(player.Nickname, "改名者");
+  EXPECT_EQ(player.Title, "大师");
+  EXPECT_EQ(player.FaceCode, "w2");
+  EXPECT_EQ(player.Sex, 1);
+  EXPECT_EQ(client->Play.custom[5].name, "p5x");
+  EXPECT_EQ(client->Play.custom[5].seat, 16);
+  EXPECT_EQ(Form().name2.Caption, "改名者");
+  EXPECT_EQ(Form().Nid[5].Caption, "[大师] 改名者");
+  EXPECT_EQ(client->Get<Score>().ID[5].Caption, "改名者");
+  EXPECT_EQ(client->Get<Score>().Tou[5].Tag, "11");  // w2
+  EXPECT_EQ(client->Connection.ScoreSeats[5].Name, "改名者");
+
+  // A seat number handed back that names a seat moves the rest of the
+  // handler to that seat's controls.
+  plugin.rewrite = [](const RecordingPlugin::Userinfo& info) { info.seat = 3; };
+  Form().Tou[1].Visible = Form().Tou[3].Visible = false;
+  Dispatch(PlayerInfoMsg(SixSeats()[1], 1));
+  EXPECT_EQ(client->Play.custom[1].name, "p1");
+  EXPECT_EQ(client->Connection.Players[1].Nickname, "玩家1");
+  EXPECT_TRUE(Form().Tou[3].Visible);
+  EXPECT_FALSE(Form().Tou[1].Visible);
+  EXPECT_TRUE(Form().name1.Caption.empty());
+  EXPECT_TRUE(Form().Nid[1].Caption.empty());
 }
 
 // --- Leaving --------------------------------------------------------------

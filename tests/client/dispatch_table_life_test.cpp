@@ -258,6 +258,7 @@ TEST_F(LeaveTest, ResetTableLeavesNoSocketNoSeatsNoBoardsAndNoHandHistory) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "info.qv") << "[juNum:1]\n";
   client->Connection.ProgramFolder = folder.string();
+  files.WritableFolders.insert(folder.string());
   RunPlugin();
   Score& score = client->Get<Score>();
   Hero& hero = client->Get<Hero>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "client_fixture.h"
@@ -151,6 +152,36 @@ TEST_F(LinkTest, ALeaveQueuedByThePluginHidesTheTableAndRestoresTheLobby) {
   windows.RemoveWindow("Wendrowe");
   SendCommand(*client, leave);
   EXPECT_THROW(loop.Advance(kTickMs), ProgramEnded);
+}
+
+// A lobby busy past the answer limit is still there: the deal's minimize
+// and the queued leave's restore take 0 for the answer and the client plays on.
+TEST_F(LinkTest, ALobbyThatAnswersLateIsBusyNotGone) {
+  struct Case {
+    const char* what;
+    bool deal;  // else the plug-in queues a leave
+    std::uint32_t command;
+  };
+  for (const Case& c : {Case{"the deal", true, SC_MINIMIZE}, Case{"a queued leave", false, SC_RESTORE}}) {
+    SCOPED_TRACE(c.what);
+    client.reset();
+    windows.SetAnswering("Wendrowe", true);
+    StartLoggedIn();
+    windows.SetAnswering("Wendrowe", false);
+    if (c.deal) {
+      Form().WindowState = kWindowMinimized;  // the deal brings it back
+      socket.ServerSends(Wire({ServerMsg(kDealMessage, 2)}));
+    } else {
+      NetMessage leave = BuildLeaveMessage(1);
+      SendCommand(*client, leave);
+    }
+    ASSERT_NO_THROW(loop.Advance(4 * kTickMs));
+    const std::vector<std::uint32_t> commands = SysCommandsToLobby();
+    EXPECT_NE(std::find(commands.begin(), commands.end(), c.command), commands.end());
+    EXPECT_TRUE(Form().TimerBong.Enabled);
+    // Still alive: the link check and the keep-alive carry on.
+    ASSERT_NO_THROW(loop.Advance(5000));
+  }
 }
 
 NetMessage PropCommand(std::uint16_t subCode, std::uint8_t tag) {

@@ -4,6 +4,8 @@
 
 #include "client_fixture.h"
 #include "connection/pump.h"
+#include "connection/server_dispatch.h"
+#include "dispatch_fixture.h"
 
 namespace kelmar {
 namespace {
@@ -92,7 +94,10 @@ TEST_F(PumpReceiveTest, ReceiveKeepsTheTokenOfEveryMessageButTheReconnectReply) 
 // sixth (shown at once without the props plug-in) ends it.
 std::vector<NetMessage> ResultRows(std::uint16_t firstToken) {
   std::vector<NetMessage> rows;
-  for (std::uint16_t i = 0; i < 6; ++i) rows.push_back(ServerMsg(kHandResultRow, firstToken + i));
+  for (std::uint16_t i = 0; i < 6; ++i) {
+    rows.push_back(ServerMsg(kHandResultRow, firstToken + i));
+    rows.back().SetSeatBit(static_cast<std::uint8_t>(1 << i));
+  }
   return rows;
 }
 
@@ -137,6 +142,48 @@ TEST_F(PumpReceiveTest, APlayerWhoLeftBeforeTheLastRowCannotStallTheRing) {
   EXPECT_FALSE(client->Connection.HandOver);
   EXPECT_EQ(client->Transport.RecvRing.Waiting(), 0u);
   EXPECT_TRUE(client->Connection.HeldLeftMessages.empty());
+}
+
+// The chair of "p3" is left after the hand's first row and spoken of again
+// before the last: the set-aside leave goes out first, so the later message
+// is not undone by it.
+TEST_F(PumpReceiveTest, ASetAsideLeaveGoesOutBeforeALaterMessageAboutTheSamePlayerOrChair) {
+  Seat again = SixSeats()[3];
+  Seat newcomer = SixSeats()[3];
+  newcomer.Account = "q3";
+  newcomer.Nickname = "新人";
+  struct Case {
+    const char* what;
+    NetMessage later;
+    const char* chairHolds;  // the account in seat 3 at the end
+  };
+  const Case cases[] = {
+      {"the same player seated again", PlayerInfoMsg(again, 1), "p3"},
+      {"another player in the same chair", PlayerInfoMsg(newcomer, 1), "q3"},
+      {"the same player ready", PlayerReadyMsg("p3"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    client.reset();
+    StartLoggedIn();
+    for (const Seat& seat : SixSeats()) {
+      NetMessage info = PlayerInfoMsg(seat, 1);
+      DispatchServerMessage(*client, info);
+    }
+    Form().OK[3].Visible = false;
+    std::vector<NetMessage> rows = ResultRows(51);
+    std::vector<NetMessage> messages{rows[0], PlayerLeftMsg("p3"), c.later};
+    messages.insert(messages.end(), rows.begin() + 1, rows.end());
+    socket.ServerSends(Wire(messages));
+    loop.Advance(0);
+    const std::uint16_t before = TokenOf(client->Transport.ServerToken);
+    const std::uint16_t later = TokenOf(c.later.ServerToken());
+    EXPECT_EQ(Distinct(TokensOverTicks(20)),
+              (std::vector<std::uint16_t>{before, 51, 0x2121, later, 52, 53, 54, 55, 56}));
+    EXPECT_EQ(client->Play.custom[3].name, c.chairHolds);
+    EXPECT_FALSE(Form().OK[3].Visible) << "the ready mark of a player who left";
+    EXPECT_TRUE(client->Connection.HeldLeftMessages.empty());
+  }
 }
 
 // A plug-in whose round-end show holds the last row until the test lets
@@ -185,7 +232,7 @@ TEST_F(PumpReceiveTest, AHandWithoutMessagesForTooLongLosesItsTableAndSaysSo) {
   EXPECT_EQ(Form().WindowState, kWindowMinimized);
   EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
   EXPECT_EQ(socket.State(), kSockClosed);
-  EXPECT_FALSE(Form().TimerBong.Enabled);
+  EXPECT_TRUE(Form().TimerBong.Enabled) << "the tick that reset the table switches the pump on again";
   EXPECT_FALSE(client->Play.HandInProgress);
 }
 

@@ -35,7 +35,7 @@ TEST_F(LocalWindowSystemTest, OwnWindowAnswersSentAndQueuesPosted) {
   EXPECT_EQ(endpoint->Caption(), "Self");
   EXPECT_FALSE(windows_.Listen("Self", [](const WindowMessage&) { return 0; })) << "caption is taken";
 
-  EXPECT_EQ(windows_.SendMessage("Self", 21, 0, 0), 42);
+  EXPECT_EQ(windows_.SendMessage("Self", 21, 0, 0).Answer, 42);
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].SenderPid, ::getpid());
 
@@ -56,7 +56,7 @@ TEST_F(LocalWindowSystemTest, PostedMessagesWaitOutASend) {
     return 1;
   });
   ASSERT_TRUE(other && self);
-  EXPECT_EQ(windows_.SendMessage("Self", LobbyMsgConnected, 0, 0), 1);
+  EXPECT_EQ(windows_.SendMessage("Self", LobbyMsgConnected, 0, 0).Answer, 1);
   EXPECT_EQ(postedSeen, 0);
   EXPECT_TRUE(WaitUntil(loop_, [&] { return postedSeen == 1; }));
 }
@@ -68,7 +68,7 @@ TEST_F(LocalWindowSystemTest, HandlerMayCloseItsOwnWindow) {
     return 9;
   });
   ASSERT_TRUE(endpoint);
-  EXPECT_EQ(windows_.SendMessage("Closing", LobbyMsgIdle, 0, 0), 9);
+  EXPECT_EQ(windows_.SendMessage("Closing", LobbyMsgIdle, 0, 0).Answer, 9);
   EXPECT_FALSE(windows_.FindWindow("Closing"));
   loop_.DoEvents();  // the deferred clean-up runs safely
 }
@@ -102,7 +102,7 @@ TEST_F(LocalWindowSystemTest, MalformedConnectionsAreDroppedAndTheWindowLivesOn)
   for (const auto& bytes : kBad) ConnectAndWrite(path, bytes);
   for (int i = 0; i < 5; ++i) loop_.DoEvents();
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(windows_.SendMessage("Sturdy", LobbyMsgInHand, 0, 0), 1);
+  EXPECT_EQ(windows_.SendMessage("Sturdy", LobbyMsgInHand, 0, 0).Answer, 1);
   for (int i = 0; i < 5; ++i) loop_.DoEvents();
   EXPECT_EQ(calls, 1);
 }

@@ -47,7 +47,9 @@ TEST_F(WindowEndpoints, LobbyWindowIsFoundAndHearsPostedAndSentMessages) {
   };
   for (const Case& c : {Case{SC_RESTORE, "got sent 0x112 0xf120 0 from pid "},
                         Case{SC_MINIMIZE, "got sent 0x112 0xf020 0 from pid "}}) {
-    EXPECT_EQ(windows_.SendMessage(kLobby, WM_SYSCOMMAND, c.WParam, 0), 0);
+    SendResult result = windows_.SendMessage(kLobby, WM_SYSCOMMAND, c.WParam, 0);
+    EXPECT_EQ(result.Outcome, SendOutcome::Answered);
+    EXPECT_EQ(result.Answer, 0);
     EXPECT_TRUE(lobby.WaitForLine(loop_, c.Line + Pid()));
   }
 }
@@ -95,10 +97,10 @@ TEST_F(WindowEndpoints, TableWindowTellsTheLobbyFromOtherSenders) {
 // The lobby waits in its send while our handler sends back to it: each side
 // must serve the other while it waits, as window messages always have.
 TEST_F(WindowEndpoints, SendsInBothDirectionsAtOnceDoNotBlock) {
-  std::optional<std::int32_t> nested;
+  SendResult nested;
   auto table = windows_.Listen(kTable, [&](const WindowMessage&) {
     nested = windows_.SendMessage(kLobby, WM_SYSCOMMAND, SC_RESTORE, 0);
-    return nested ? 1 : -1;
+    return nested.Outcome == SendOutcome::Answered ? 1 : -1;
   });
   ASSERT_TRUE(table);
   LobbyProcess lobby({});
@@ -106,7 +108,7 @@ TEST_F(WindowEndpoints, SendsInBothDirectionsAtOnceDoNotBlock) {
 
   lobby.Command("send 0x303");
   ASSERT_TRUE(lobby.WaitForLine(loop_, "sent 0x303 answer 1"));
-  EXPECT_EQ(nested, 0);
+  EXPECT_EQ(nested.Answer, 0);
   EXPECT_TRUE(lobby.WaitForLine(loop_, "got sent 0x112 0xf120 0 from pid " + Pid()));
 }
 
@@ -136,26 +138,30 @@ TEST_P(GoneWindow, IsNotFoundAndItsCaptionCanBeTakenAgain) {
 
   EXPECT_FALSE(windows_.FindWindow(kLobby));
   EXPECT_FALSE(windows_.PostMessage(kLobby, LobbyMsgIdle, 0, 0));
-  EXPECT_EQ(windows_.SendMessage(kLobby, WM_SYSCOMMAND, SC_RESTORE, 0), std::nullopt);
+  EXPECT_EQ(windows_.SendMessage(kLobby, WM_SYSCOMMAND, SC_RESTORE, 0).Outcome, SendOutcome::Refused);
   EXPECT_EQ(windows_.OwnerPid(kLobby), std::nullopt);
 
   auto again = windows_.Listen(kLobby, [](const WindowMessage&) { return 3; });
   ASSERT_TRUE(again);
-  EXPECT_EQ(windows_.SendMessage(kLobby, LobbyMsgInHand, 0, 0), 3);
+  EXPECT_EQ(windows_.SendMessage(kLobby, LobbyMsgInHand, 0, 0).Answer, 3);
   EXPECT_EQ(windows_.OwnerPid(kLobby), ::getpid());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEndings, GoneWindow,
                          ::testing::Values(Ending::Quits, Ending::StdinCloses, Ending::Killed));
 
-// A process that still holds its endpoint but no longer answers.
+// A process that still holds its endpoint but no longer answers is busy,
+// not gone: the sender stops waiting, takes 0 and still finds the window.
 TEST_F(WindowEndpoints, SenderGivesUpOnAWindowThatDoesNotAnswer) {
   LobbyProcess lobby({});
   const int lobbyPid = lobby.WaitReady(loop_);
   ASSERT_NE(lobbyPid, 0);
   ASSERT_EQ(::kill(lobbyPid, SIGSTOP), 0);
 
-  EXPECT_EQ(windows_.SendMessage(kLobby, WM_SYSCOMMAND, SC_RESTORE, 0), std::nullopt);
+  SendResult late = windows_.SendMessage(kLobby, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_EQ(late.Outcome, SendOutcome::Unanswered);
+  EXPECT_EQ(late.Answer, 0);
+  EXPECT_TRUE(windows_.FindWindow(kLobby));
   EXPECT_FALSE(windows_.Listen(kLobby, [](const WindowMessage&) { return 0; }))
       << "a stopped window still holds its caption";
 

@@ -59,5 +59,23 @@ TEST(FormsListBox, ClearDropsLinesAndSelection) {
   EXPECT_EQ(list.TopIndex, 0);
 }
 
+TEST(FormsListBox, EachLinesNumberMovesWithItsLine) {
+  ListBox list;
+  for (const char* line : {"a", "b", "c"}) list.AddItem(line);
+  for (int k = 0; k < 3; ++k) list.SetItemData(k, 10 + k);
+  list.AddItem("new", 1);
+  list.RemoveItem(0);
+  EXPECT_EQ(list.Items(), (std::vector<std::string>{"new", "b", "c"}));
+  EXPECT_EQ(list.ItemData(0), 0);
+  EXPECT_EQ(list.ItemData(1), 11);
+  EXPECT_EQ(list.ItemData(2), 12);
+  EXPECT_EQ(list.ItemData(3), 0);
+  EXPECT_EQ(list.ItemData(-1), 0);
+  EXPECT_FALSE(list.SetItemData(3, 1));
+  list.Clear();
+  list.AddItem("x");
+  EXPECT_EQ(list.ItemData(0), 0);
+}
+
 }  // namespace
 }  // namespace kelmar

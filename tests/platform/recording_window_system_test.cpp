@@ -30,9 +30,9 @@ TEST(RecordingWindowSystem, RecordsWhatReachesOtherWindows) {
   RecordingWindowSystem windows;
   windows.AddWindow("lobby", 42, 5);
   EXPECT_TRUE(windows.PostMessage("lobby", LobbyMsgIdle, 0, 0));
-  EXPECT_EQ(windows.SendMessage("lobby", WM_SYSCOMMAND, SC_RESTORE, 0), 5);
+  EXPECT_EQ(windows.SendMessage("lobby", WM_SYSCOMMAND, SC_RESTORE, 0).Answer, 5);
   EXPECT_FALSE(windows.PostMessage("elsewhere", LobbyMsgIdle, 0, 0));
-  EXPECT_EQ(windows.SendMessage("elsewhere", WM_SYSCOMMAND, SC_RESTORE, 0), std::nullopt);
+  EXPECT_EQ(windows.SendMessage("elsewhere", WM_SYSCOMMAND, SC_RESTORE, 0).Outcome, SendOutcome::Refused);
   EXPECT_TRUE(windows.IsOwnedBySender("lobby", 42));
   EXPECT_FALSE(windows.IsOwnedBySender("lobby", 43));
 
@@ -40,6 +40,14 @@ TEST(RecordingWindowSystem, RecordsWhatReachesOtherWindows) {
   EXPECT_EQ(windows.Delivered[0].Message.Kind, WindowMessageKind::Posted);
   EXPECT_EQ(windows.Delivered[1].Message.WParam, SC_RESTORE);
   EXPECT_EQ(windows.Delivered[1].Message.SenderPid, windows.OwnPid);
+
+  // A busy window takes the message, answers nothing in time, and is still there.
+  windows.SetAnswering("lobby", false);
+  SendResult late = windows.SendMessage("lobby", WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_EQ(late.Outcome, SendOutcome::Unanswered);
+  EXPECT_EQ(late.Answer, 0);
+  EXPECT_TRUE(late.Found());
+  EXPECT_EQ(windows.Delivered.size(), 3u);
 
   windows.RemoveWindow("lobby");
   EXPECT_FALSE(windows.FindWindow("lobby"));

@@ -15,7 +15,7 @@ void FakeSocket::Connect() {
   ++connection_;
   inbound_.clear();
   state_ = kSockConnecting;
-  attempts_.push_back({RemoteHost, RemotePort});
+  attempts_.push_back({RemoteHost, RemotePort, loop_.Seconds()});
   if (mode_ == ConnectMode::kAccept) AcceptConnect();
   if (mode_ == ConnectMode::kRefuse) RefuseConnect();
 }

@@ -21,6 +21,7 @@ class FakeSocket final : public Socket {
   struct ConnectAttempt {
     std::string Host;
     int Port = 0;
+    double AtSeconds = 0;  // on the loop's clock
   };
 
   explicit FakeSocket(EventLoop& loop) : loop_(loop) {}

@@ -23,6 +23,11 @@ void RecordingWindowSystem::AddWindow(const std::string& caption, int ownerPid, 
   others_[caption] = OtherWindow{ownerPid, answer};
 }
 
+void RecordingWindowSystem::SetAnswering(const std::string& caption, bool answering) {
+  auto it = others_.find(caption);
+  if (it != others_.end()) it->second.Answering = answering;
+}
+
 void RecordingWindowSystem::RemoveWindow(const std::string& caption) { others_.erase(caption); }
 
 bool RecordingWindowSystem::IsListening(const std::string& caption) const {
@@ -63,9 +68,14 @@ bool RecordingWindowSystem::PostMessage(const std::string& caption, std::uint32_
   return true;
 }
 
-std::optional<std::int32_t> RecordingWindowSystem::SendMessage(const std::string& caption, std::uint32_t msg,
-                                                               std::uint32_t wParam, std::uint32_t lParam) {
-  return Route(caption, WindowMessage{WindowMessageKind::Sent, msg, wParam, lParam, OwnPid});
+SendResult RecordingWindowSystem::SendMessage(const std::string& caption, std::uint32_t msg,
+                                              std::uint32_t wParam, std::uint32_t lParam) {
+  std::optional<std::int32_t> answer =
+      Route(caption, WindowMessage{WindowMessageKind::Sent, msg, wParam, lParam, OwnPid});
+  if (!answer) return SendResult{SendOutcome::Refused, 0};
+  auto it = others_.find(caption);
+  if (it != others_.end() && !it->second.Answering) return SendResult{SendOutcome::Unanswered, 0};
+  return SendResult{SendOutcome::Answered, *answer};
 }
 
 std::unique_ptr<WindowEndpoint> RecordingWindowSystem::Listen(const std::string& caption,

@@ -27,6 +27,9 @@ class RecordingWindowSystem : public WindowSystem {
   std::vector<Delivery> Delivered;
 
   void AddWindow(const std::string& caption, int ownerPid, std::int32_t answer = 0);
+  // The window stays there but lets sent messages go unanswered, as a busy
+  // program does past the sender's limit.
+  void SetAnswering(const std::string& caption, bool answering);
   void RemoveWindow(const std::string& caption);
   bool IsListening(const std::string& caption) const;
   // As if process senderPid sent or posted to this program's endpoint; the
@@ -37,8 +40,8 @@ class RecordingWindowSystem : public WindowSystem {
   bool FindWindow(const std::string& caption) override;
   bool PostMessage(const std::string& caption, std::uint32_t msg, std::uint32_t wParam,
                    std::uint32_t lParam) override;
-  std::optional<std::int32_t> SendMessage(const std::string& caption, std::uint32_t msg, std::uint32_t wParam,
-                                          std::uint32_t lParam) override;
+  SendResult SendMessage(const std::string& caption, std::uint32_t msg, std::uint32_t wParam,
+                         std::uint32_t lParam) override;
   std::unique_ptr<WindowEndpoint> Listen(const std::string& caption, WindowMessageHandler handler) override;
   std::optional<int> OwnerPid(const std::string& caption) override;
 
@@ -46,6 +49,7 @@ class RecordingWindowSystem : public WindowSystem {
   struct OtherWindow {
     int OwnerPid;
     std::int32_t Answer;
+    bool Answering = true;
   };
   using Listeners = std::map<std::string, WindowMessageHandler>;
 

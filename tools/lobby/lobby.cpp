@@ -89,9 +89,9 @@ bool Lobby::RunCommand(const std::string& line) {
     case LobbyCommand::Verb::Quit:
       return false;
     case LobbyCommand::Verb::Send: {
-      std::optional<std::int32_t> answer =
-          windows_.SendMessage(table, command->Msg, command->WParam, command->LParam);
-      PrintLine("sent " + Hex(command->Msg) + (answer ? " answer " + std::to_string(*answer) : " no window"));
+      SendResult result = windows_.SendMessage(table, command->Msg, command->WParam, command->LParam);
+      PrintLine("sent " + Hex(command->Msg) +
+                (result.Found() ? " answer " + std::to_string(result.Answer) : " no window"));
       return true;
     }
     case LobbyCommand::Verb::Post: {

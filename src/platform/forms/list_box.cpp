@@ -14,6 +14,7 @@ bool ListBox::AddItem(std::string item, int index) {
   if (index == -1) index = ListCount();
   if (index < 0 || index > ListCount()) return false;
   items_.insert(items_.begin() + index, std::move(item));
+  itemData_.insert(itemData_.begin() + index, 0);
   // The selection stays on the line it was on.
   if (ListIndex >= index) ++ListIndex;
   Changed();
@@ -23,6 +24,7 @@ bool ListBox::AddItem(std::string item, int index) {
 bool ListBox::RemoveItem(int index) {
   if (!InRange(index)) return false;
   items_.erase(items_.begin() + index);
+  itemData_.erase(itemData_.begin() + index);
   if (ListIndex == index) {
     ListIndex = -1;
   } else if (ListIndex > index) {
@@ -35,6 +37,7 @@ bool ListBox::RemoveItem(int index) {
 
 void ListBox::Clear() {
   items_.clear();
+  itemData_.clear();
   ListIndex = -1;
   TopIndex = 0;
   Changed();
@@ -46,6 +49,12 @@ bool ListBox::SetList(int index, std::string item) {
   if (!InRange(index)) return false;
   items_[index] = std::move(item);
   Changed();
+  return true;
+}
+
+bool ListBox::SetItemData(int index, long value) {
+  if (!InRange(index)) return false;
+  itemData_[index] = value;
   return true;
 }
 

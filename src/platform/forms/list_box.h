@@ -25,12 +25,16 @@ class ListBox : public Control {
   std::string List(int index) const;
   bool SetList(int index, std::string item);
   const std::vector<std::string>& Items() const { return items_; }
+  // A number kept with each line (0 when none was set), moving with it.
+  long ItemData(int index) const { return InRange(index) ? itemData_[index] : 0; }
+  bool SetItemData(int index, long value);
 
  private:
   explicit ListBox(Container* container);
   bool InRange(int index) const { return index >= 0 && index < ListCount(); }
 
   std::vector<std::string> items_;
+  std::vector<long> itemData_;
 };
 
 }  // namespace kelmar

@@ -17,8 +17,9 @@ class WebBrowser : public Control {
   // The address last navigated to.
   std::string LocationURL;
 
-  // Only web pages (http and https) are loaded; any other address is
-  // ignored and leaves the panel as it was.
+  // Only web pages (http and https; an address without a scheme is an http
+  // one) are loaded; any other address is ignored and leaves the panel as
+  // it was.
   void Navigate(const std::string& url);
   // False once the page's right-click menu is taken away.
   bool ContextMenu = true;
