@@ -142,10 +142,15 @@ TEST_F(WebPanelsTest, OnlyWebPagesAreNavigatedInEitherPanel) {
   EXPECT_TRUE(Form().WebBrowser1.LocationURL.empty());
   EXPECT_FALSE(Form().WebBrowser2.Visible);
 
-  for (const std::string url : {"http://a.example/x", "HTTPS://a.example/"}) {
+  const std::vector<std::pair<std::string, std::string>> loaded = {
+      {"http://a.example/x", "http://a.example/x"},
+      {"HTTPS://a.example/", "HTTPS://a.example/"},
+      {"a.example:8080/x", "http://a.example:8080/x"}};  // no scheme: an http page
+  for (const auto& [url, page] : loaded) {
     Form().WebBrowser2.Navigate(url);
     ASSERT_FALSE(host.navigations.empty());
-    EXPECT_EQ(host.navigations.back().second, url);
+    EXPECT_EQ(host.navigations.back().second, page);
+    EXPECT_EQ(Form().WebBrowser2.LocationURL, page);
   }
 }
 
