@@ -39,6 +39,42 @@ void WireMainForm(Client& client, MainForm& form) {
   form.Tou.Click = [&client](int index) { Tou_Click(client, index); };
   form.Tou.DblClick = [&client](int index) { Tou_DblClick(client, index); };
   form.Lbchat.Click = [&client] { Lbchat_Click(client); };
+
+  // --- The player-information popup and the wealth badge's tooltip ---------
+  const auto showSeat = [&client](int index, int button, int shift, double x, double y) {
+    Tou_MouseMove(client, index, button, shift, x, y);
+  };
+  form.Tou.MouseMove = showSeat;
+  form.Nid.MouseMove = showSeat;
+  form.Cash.MouseMove = showSeat;
+  form.Level.MouseMove = showSeat;
+  form.name1.MouseMove = [&client](int button, int shift, double x, double y) {
+    Tou_MouseMove(client, 1, button, shift, x, y);
+  };
+  form.name2.MouseMove = [&client](int button, int shift, double x, double y) {
+    Tou_MouseMove(client, 5, button, shift, x, y);
+  };
+  const auto hidePopup = [&client](int, int, double, double) { HideInformationPopup(client); };
+  form.Pic1.MouseMove = hidePopup;
+  form.imgDinglan.MouseMove = hidePopup;
+  form.imgDilan.MouseMove = hidePopup;
+  form.Imgwealth.MouseMove = [&client](int button, int shift, double x, double y) {
+    Imgwealth_MouseMove(client, button, shift, x, y);
+  };
+  form.lbwealth.MouseMove = [&client](int button, int shift, double x, double y) {
+    lbwealth_MouseMove(client, button, shift, x, y);
+  };
+
+  // --- The web panels and the shuffle caption --------------------------------
+  form.WebBrowser1.DownloadComplete = [&form] { WebBrowser_HookDocument(form.WebBrowser1); };
+  form.WebBrowser1.DocumentComplete = [&client](const std::string&) { WebBrowser1_PageShown(client); };
+  form.WebBrowser1.NavigateError = [&client](const std::string&, int) { WebBrowser1_PageFailed(client); };
+  form.WebBrowser2.DownloadComplete = [&form] { WebBrowser_HookDocument(form.WebBrowser2); };
+  form.WebBrowser2.DocumentComplete = [&client](const std::string&) { WebBrowser2_PageShown(client); };
+  form.WebBrowser2.NavigateError = [&client](const std::string&, int) { WebBrowser2_PageFailed(client); };
+  form.TimerShuffle.Timer = [&client] { TimerShuffle_Timer(client); };
+
+  // --- The toolbar ------------------------------------------------------------
   form.AnNiu.Click = [&client](int index) { AnNiu_Click(client, index); };
 }
 

@@ -4,7 +4,7 @@
 #include "view/main_form.h"
 #include "connection/connection.h"
 #include "connection/settings.h"
-#include "connection/web_address.h"
+#include "shared/web_address.h"
 #include "platform/event_loop.h"
 #include "shared/messages/login.h"
 

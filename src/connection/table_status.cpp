@@ -7,7 +7,7 @@
 #include "shared/messages/table.h"
 #include "shared/program_title.h"
 #include "connection/table_closing.h"
-#include "connection/web_address.h"
+#include "shared/web_address.h"
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"
 #include "platform/message_box.h"

@@ -11,6 +11,7 @@
 
 #include "host/font_map.h"
 #include "host/qt_colour.h"
+#include "host/web_panel.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/raise.h"
@@ -195,7 +196,7 @@ class CommandButtonWidget final : public ControlWidget {
   QPushButton* widget_;
 };
 
-// Stands where a web panel goes until pages are shown.
+// A web panel: blank until its first page, which brings the page view.
 class WebPanelWidget final : public ControlWidget {
  public:
   WebPanelWidget(WebBrowser& browser, QWidget& parent) : browser_(browser), widget_(new QWidget(&parent)) {
@@ -210,6 +211,7 @@ class WebPanelWidget final : public ControlWidget {
   void Pull() override {
     const bool enabled = browser_.Reachable();
     if (widget_->isEnabled() != enabled) widget_->setEnabled(enabled);
+    SyncWebPageMenu(*widget_, browser_);
   }
 
  private:

@@ -16,6 +16,7 @@
 #include "host/qt_screen.h"
 #include "host/qt_socket.h"
 #include "host/sdl_sound_device.h"
+#include "host/web_panel.h"
 #include "platform/prop_plugin.h"
 
 namespace {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   // Qt sees only the program name: the launch line is the lobby's, and none
   // of it may be taken for one of Qt's own options.
   int qtArgc = 1;
+  kelmar::PrepareWebPanels();
   QApplication app(qtArgc, argv);
   kelmar::InstallHostSignalHandling();
 

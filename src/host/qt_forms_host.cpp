@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "host/form_window.h"
+#include "host/web_panel.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/web_browser.h"
 
 namespace kelmar {
 
@@ -41,6 +43,7 @@ void QtFormsHost::FormHidden(Form& form) {
 }
 
 void QtFormsHost::FormUnloaded(Form& form) {
+  std::erase_if(pendingPages_, [&form](const auto& page) { return page.first->ParentForm() == &form; });
   auto it = windows_.find(&form);
   if (it == windows_.end()) return;
   if (FormWindow* window = it->second.data()) window->Detach();
@@ -77,8 +80,29 @@ void QtFormsHost::FocusChanged(Form& form, Control* control) {
   window->FocusControl(control);
 }
 
-// Pages are shown by the web host; until then a web panel stays blank.
-void QtFormsHost::Navigate(WebBrowser&, const std::string&) {}
+void QtFormsHost::Navigate(WebBrowser& browser, const std::string& url) {
+  Form* form = browser.ParentForm();
+  if (!form) return;
+  // The page loads once the panel has its widget, at this sync or a later one.
+  pendingPages_[&browser] = url;
+  Ensure(*form);
+  Sync();
+}
+
+void QtFormsHost::LoadPendingPages() {
+  for (auto it = pendingPages_.begin(); it != pendingPages_.end();) {
+    WebBrowser& browser = *it->first;
+    FormWindow* window = browser.ParentForm() ? Find(*browser.ParentForm()) : nullptr;
+    QWidget* panel = window ? window->WidgetOf(&browser) : nullptr;
+    if (!panel) {
+      ++it;
+      continue;
+    }
+    const std::string url = it->second;
+    it = pendingPages_.erase(it);
+    LoadWebPage(*panel, browser, url);
+  }
+}
 
 void QtFormsHost::Sync() {
   if (syncing_) return;
@@ -89,6 +113,7 @@ void QtFormsHost::Sync() {
   for (const QPointer<FormWindow>& window : windows) {
     if (window) window->Sync();
   }
+  LoadPendingPages();
   syncing_ = false;
 }
 

@@ -9,6 +9,7 @@
 //   Forms forms(loop, &host);
 #include <QMetaObject>
 #include <QPointer>
+#include <string>
 #include <unordered_map>
 
 #include "platform/forms/forms_host.h"
@@ -48,10 +49,13 @@ class QtFormsHost final : public FormsHost {
 
  private:
   FormWindow* Find(const Form& form) const;
+  void LoadPendingPages();
   FormWindow& Ensure(Form& form);
 
   std::unordered_map<const Form*, QPointer<FormWindow>> windows_;
   QMetaObject::Connection idle_;
+  // Pages asked for before their panel had a widget.
+  std::unordered_map<WebBrowser*, std::string> pendingPages_;
   bool syncing_ = false;
 };
 

@@ -43,6 +43,9 @@ struct TableState {
   bool ChromeHover = false;
   // The table is closed: the ready button returns to the lobby.
   bool ReturnToLobby = false;
+  // The exit dialog's leave, or the closed-table notice's way back, is
+  // under way; its waits let events run, and it must not start again.
+  bool LeavingTable = false;
   // Until the ready button is first pressed it shows its Start pictures.
   bool StartPending = true;
   std::int16_t HandsPlayed = 0;

@@ -9,6 +9,8 @@
 #include "shared/net_message.h"
 #include "shared/picture_ids.h"
 #include "state/table_state.h"
+#include "view/exit_form.h"
+#include "view/information_form.h"
 #include "view/other_exit_form.h"
 
 namespace kelmar {
@@ -20,6 +22,7 @@ class ListBox;
 class MainForm;
 class Score;
 class VosSet;
+class WebBrowser;
 
 // Lays out the controls of the table window that all seats share: the clock,
 // the play bar, the card rows with their wild-card frames, the pass and place
@@ -146,18 +149,51 @@ frmOtherExit& OtherExitForm(Client& client);
 void frmOtherExit_imgOK_Click(Client& client);
 void frmOtherExit_imgCancel_Click(Client& client);
 
+// The quit confirmation, loaded on first use with its load and buttons
+// wired to this client. Whoever opens it sets or hides Label2 and shows it.
+frmExit& ExitForm(Client& client);
+
+void frmExit_Load(Client& client, frmExit& form);
+// Leave: the server is told (while connected), the table reset and the
+// lobby brought back; the client ends when the lobby window is gone. Runs
+// once even when a click or a timer comes in during its waits.
+void frmExit_pbCloseMe_Click(Client& client);
+// Stay: the dialog goes and nothing else changes.
+void frmExit_pbCancel_Click(Client& client);
+
 // The exit dialog, as the ready countdown closes it.
 void HideExitDialog(Client& client);
 // A new hand closes the dialog when it is shown.
 void UnloadShownExitDialog(Client& client);
 
-// A click on toolbar button index (the button rows' names); every click
-// first hides the invalid-play notice.
-void AnNiu_Click(Client& client, int index);
-
-// The table's key handler and the avatars' hover, as other code calls them.
+// The table's key handler, as other code calls it.
 void Pic1_KeyDown(Client& client, int& keyCode, int shift);
+
+// The player-information popup, loaded on first use.
+Information& InformationForm(Client& client);
+void Information_Load(Information& popup);
+// The pointer over seat index's avatar (or one of its labels, or the props
+// plug-in asking): the popup opens beside the seat with the player's record,
+// unless it is already open or the seat is empty.
 void Tou_MouseMove(Client& client, int index, int button, int shift, double x, double y);
+// The pointer over the table or a panel closes the popup.
+void HideInformationPopup(Client& client);
+// The wealth badge's tooltip: the room's multiple, while it has one.
+void Imgwealth_MouseMove(Client& client, int button, int shift, double x, double y);
+void lbwealth_MouseMove(Client& client, int button, int shift, double x, double y);
+
+// The two web panels: the advert over its picture and the shuffle page.
+// A loaded document loses its right-click menu.
+void WebBrowser_HookDocument(WebBrowser& browser);
+// A page shown: the advert panel over its picture, the shuffle page in
+// front; a panel whose page once failed stays hidden.
+void WebBrowser1_PageShown(Client& client);
+void WebBrowser2_PageShown(Client& client);
+// A page that failed hides its panel for the rest of the run.
+void WebBrowser1_PageFailed(Client& client);
+void WebBrowser2_PageFailed(Client& client);
+// The shuffle caption's dots, one step a tick.
+void TimerShuffle_Timer(Client& client);
 
 // The settings dialog: four switches for the run, applied at a click; OK
 // keeps them, Cancel switches back what was toggled an odd number of times.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client_fixture.h"
+#include "table/table.h"
 
 namespace kelmar {
 namespace {
@@ -88,6 +89,27 @@ TEST_F(PropsPumpTest, EachItemIsCarriedOutByItsKindWhenItsDataFits) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].U8(100), 9);
   EXPECT_EQ(TokenOf(sent[0].ServerToken()), 0x0101);
+}
+
+TEST_F(PropsPumpTest, TheInformationRequestOpensThePopupOfAnOccupiedSeatInRange) {
+  struct Case {
+    const char* Text;
+    int Seat;  // -1: nothing opens
+  };
+  client->Connection.Players[0].Nickname = "own";
+  client->Connection.Players[2].Nickname = "partner";
+  for (const Case& k : {Case{"6", -1}, Case{"-1", -1}, Case{"3", -1}, Case{"2", 2}, Case{"", 0}, Case{"x", 0}}) {
+    SCOPED_TRACE(k.Text);
+    HideInformationPopup(*client);
+    plugin->items = {{5, k.Text, {}, {}}};
+    loop.Advance(kTickMs);
+    Information* popup = client->AppForms.Find<Information>();
+    const bool shown = popup && popup->Visible;
+    EXPECT_EQ(shown, k.Seat >= 0);
+    if (shown) {
+      EXPECT_EQ(popup->Inf[0].Caption, k.Seat == 2 ? "partner" : "own");
+    }
+  }
 }
 
 TEST_F(PropsPumpTest, APluginThatStopsMidwayEndsTheTicksPolling) {

@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/forms_host.h"
+#include "shared/web_address.h"
 
 namespace kelmar {
 
@@ -13,10 +14,12 @@ WebBrowser::WebBrowser(Container& container) : WebBrowser(&container) {}
 WebBrowser::WebBrowser(Container* container) : Control(ControlKind::WebBrowser, container) {}
 
 void WebBrowser::Navigate(const std::string& url) {
-  LocationURL = url;
+  const std::string page = WebPageAddress(url);
+  if (page.empty()) return;
+  LocationURL = page;
   Form* form = ParentForm();
   if (form && !form->Unloaded() && form->Owner() && form->Owner()->Host()) {
-    form->Owner()->Host()->Navigate(*this, url);
+    form->Owner()->Host()->Navigate(*this, page);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A web panel. Navigate hands the address to the host, which loads the page
-// and raises the events; a test raises them itself.
+// and raises the events; a test raises them itself. A page that fails to
+// load raises NavigateError, then DocumentComplete with the error page.
 #include <functional>
 #include <string>
 
@@ -16,7 +17,12 @@ class WebBrowser : public Control {
   // The address last navigated to.
   std::string LocationURL;
 
+  // Only web pages (http and https; an address without a scheme is an http
+  // one) are loaded; any other address is ignored and leaves the panel as
+  // it was.
   void Navigate(const std::string& url);
+  // False once the page's right-click menu is taken away.
+  bool ContextMenu = true;
 
   std::function<void()> DownloadComplete;
   std::function<void(const std::string& url)> DocumentComplete;

@@ -1,4 +1,4 @@
-#include "connection/web_address.h"
+#include "shared/web_address.h"
 
 #include <cctype>
 
