@@ -23,43 +23,17 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=bench/peers.sh
+. "$(dirname "$0")/peers.sh"
 
 export XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
-# The launch line carries the port as a 16-bit signed number: below 32768.
 mkfifo "$work/server.in"
-port=""
-for _ in $(seq 1 50); do
-  p=$((20000 + RANDOM % 12768))
-  "$build/tools/table-server/table-server" --port "$p" --stdin-commands --turn-seconds 2 \
-    --timeout-limit 1 --bot-delay-ms 0 --idle-exit 60 --max-seconds 3600 \
-    <"$work/server.in" >"$work/server.out" 2>"$work/server.err" &
-  server=$!
-  exec 4>"$work/server.in"  # keeps the server's stdin open
-  for _ in $(seq 1 50); do
-    grep -q "^listening on $p$" "$work/server.out" 2>/dev/null && break
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.1
-  done
-  if grep -q "^listening on $p$" "$work/server.out"; then port=$p; pids+=("$server"); break; fi
-  exec 4>&-
-  wait "$server" 2>/dev/null || true
-done
-[ -n "$port" ] || { echo "hands_rss: the table server did not come up" >&2; exit 1; }
-
-mkfifo "$work/lobby.in"
-"$build/tools/lobby/lobby" --client "$build/bin/kelmar" \
-  --launch-line "bench\$secret\$127.0.0.1\$$port\$北京\$" <"$work/lobby.in" >"$work/lobby.out" 2>"$work/lobby.err" &
-pids+=($!)
-exec 3>"$work/lobby.in"  # keeps the lobby's stdin open
-
-client=""
-for _ in $(seq 1 100); do
-  client=$(sed -n 's/^client started pid //p' "$work/lobby.out")
-  [ -n "$client" ] && break
-  sleep 0.1
-done
-[ -n "$client" ] || { echo "hands_rss: the client did not start" >&2; exit 1; }
+server_stdin=$work/server.in
+start_table_server --stdin-commands --turn-seconds 2 \
+    --timeout-limit 1 --bot-delay-ms 0 --idle-exit 60 --max-seconds 3600 ||
+  { echo "hands_rss: the table server did not come up" >&2; exit 1; }
+start_client bench || { echo "hands_rss: the client did not start" >&2; exit 1; }
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 # Six result rows end a hand.
