@@ -170,13 +170,15 @@ class Peers {
       }
 
       std::vector<pollfd> fds{{lobbyFd_, POLLIN, 0}, {serverFd_, POLLIN, 0}};
-      if (gameFd_ >= 0) fds.push_back({gameFd_, POLLIN, 0});
+      const bool gameWatched = gameFd_ >= 0;
+      if (gameWatched) fds.push_back({gameFd_, POLLIN, 0});
       const std::size_t firstSilent = fds.size();
       for (int fd : silent_) fds.push_back({fd, POLLIN, 0});
       ::poll(fds.data(), fds.size(), 10);
       if (fds[0].revents) ServeLobby(Clock::now());
       if (fds[1].revents && gameFd_ < 0) gameFd_ = ::accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (gameFd_ >= 0 && fds[2].revents) loggedIn |= ServeGame();
+      // A game connection accepted just now is watched from the next turn.
+      if (gameWatched && fds[2].revents) loggedIn |= ServeGame();
       // A silent connection the window gave up on is replaced, so that 40
       // wait all the time.
       for (std::size_t i = firstSilent; i < fds.size(); ++i) {

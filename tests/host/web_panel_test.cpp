@@ -90,6 +90,11 @@ class WebPanelTest : public ::testing::Test, protected FakeSystemServices {
 };
 
 TEST_F(WebPanelTest, TheAdvertPageIsFetchedAndShownAndARefusedShufflePageHidesItsPanel) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The browser engine's own code frees with a mismatched size, which
+  // AddressSanitizer ends the process for; the normal build runs this test.
+  GTEST_SKIP() << "the browser engine does not run under AddressSanitizer";
+#endif
   const bool startedBefore = WebEngineStarted();
   loop.DoEvents();
   // No address yet: the engine has not been started for this client.
