@@ -11,6 +11,7 @@
 #include "social/chat_internal.h"
 #include "social/phrase_ids.h"
 #include "social/social.h"
+#include "social/speech_bubbles.h"
 #include "state/client.h"
 #include "table/table.h"
 #include "view/main_form.h"
@@ -109,7 +110,10 @@ std::string ReceivePhrase(Client& client, const msg::Chat& chat, int senderSeat)
   }
   if ((chat.SenderSeatBit & kSeatBitMask) == 0) return {};
   const std::string text = ListOf(PhraseForm(client), phrase->ListNumber).List(phrase->Index);
-  if (!text.empty() && client.Main().WindowState != kWindowMinimized) client.Main().Chat.SetFocus();
+  if (!text.empty() && client.Main().WindowState != kWindowMinimized) {
+    ShowPhraseBubble(client, senderSeat, text);
+    client.Main().Chat.SetFocus();
+  }
   return text;
 }
 
