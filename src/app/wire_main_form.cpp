@@ -39,6 +39,8 @@ void WireMainForm(Client& client, MainForm& form) {
   form.Tou.Click = [&client](int index) { Tou_Click(client, index); };
   form.Tou.DblClick = [&client](int index) { Tou_DblClick(client, index); };
   form.Lbchat.Click = [&client] { Lbchat_Click(client); };
+  form.word1.Click = [&client] { word1_Click(client); };
+  form.word2.Click = [&client] { word2_Click(client); };
 
   // --- The player-information popup and the wealth badge's tooltip ---------
   const auto showSeat = [&client](int index, int button, int shift, double x, double y) {

@@ -19,10 +19,6 @@ namespace {
 constexpr std::size_t kTickerChars = 45;
 constexpr std::int16_t kChatBlinkSteps = 8;
 
-// The canned phrases' texts come with their lists; until then a phrase
-// shows its prefix alone.
-std::string PhraseText(const msg::Chat& /*chat*/) { return {}; }
-
 // The seats a line names, as the receiving table sees them: 0 is the user.
 // The target is that of a private line; one that names no seated player
 // (a table that does not send it) is the user.
@@ -93,7 +89,9 @@ void ShowChatMessage(Client& client, NetMessage& msg) {
   const msg::Chat chat = msg::Chat::Parse(msg);
   const std::uint8_t senderBit = chat.SenderSeatBit & kSeatBitMask;
   // Bytes that are no GBK character show as U+FFFD.
-  std::string line = chat.Phrase ? PhraseText(chat) : chat.Text;
+  std::string line =
+      chat.Phrase ? ReceivePhrase(client, chat, RelativeSeatOfBit(senderBit, client.Play.custom[0].seat))
+                  : chat.Text;
   const bool systemLine = senderBit == 0;
   if (!systemLine) {
     const ChatSeats seats = SeatsOf(client, chat, senderBit);

@@ -15,6 +15,10 @@ void TimerChat_Timer(Client& client);
 // Writes the private line's prefix like a click, without hiding the
 // invalid-play notice, focusing the box or moving the caret.
 void Tou_DblClick(Client& client, int index);
+// The phrase buttons: the phrase window with list 1 or list 2, or hidden
+// when it shows.
+void word1_Click(Client& client);
+void word2_Click(Client& client);
 // Shows or hides the chat log.
 void Lbchat_Click(Client& client);
 

@@ -9,9 +9,21 @@ namespace kelmar {
 class Client;
 class MainForm;
 class Talk;
+class huifu;
+namespace msg {
+struct Chat;
+}
 
 // The chat log's window: created hidden on first use, its events wired.
 Talk& TalkForm(Client& client);
+// The phrase window: created hidden on first use, its lists filled and its
+// events wired.
+huifu& PhraseForm(Client& client);
+void HidePhraseWindow(Client& client);
+// A received phrase: its voice on the sender's channel, and its text, empty
+// when the phrase is the server's or its id names no phrase of the lists.
+std::string ReceivePhrase(Client& client, const msg::Chat& chat, int senderSeat);
+
 // Adds the text to the chat log wrapped at 44 columns and scrolls so that
 // its last line shows.
 void AddToChatLog(Client& client, std::string_view text);

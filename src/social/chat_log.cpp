@@ -74,6 +74,9 @@ void ToggleChatLog(Client& client) {
   talk.Show();
 }
 
-void Lbchat_Click(Client& client) { ToggleChatLog(client); }
+void Lbchat_Click(Client& client) {
+  HidePhraseWindow(client);
+  ToggleChatLog(client);
+}
 
 }  // namespace kelmar

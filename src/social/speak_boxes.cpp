@@ -1,7 +1,7 @@
-#include "social/social.h"
-
-#include "state/client.h"
 #include "platform/forms/form.h"
+#include "social/social.h"
+#include "state/client.h"
+#include "view/speak_box_form.h"
 
 namespace kelmar {
 
@@ -10,8 +10,10 @@ void HideSpeakBoxes(Client& client) {
 }
 
 void ShowSpeakBoxes(Client& client) {
-  // The bubble's own fade timer is stopped by the bubble form once it exists.
+  // A bubble caught in its fade stays transparent until its seat speaks
+  // again.
   for (Form* box : client.AppForms.WithCaption(kSpeakBoxCaption)) {
+    if (auto* bubble = dynamic_cast<frmSpeakBox*>(box)) bubble->tmrFadeIn.Enabled = false;
     box->Alpha = 0;
     box->Visible = true;
     box->TopMost = true;

@@ -39,6 +39,22 @@ Talk::Talk(const std::function<void(Talk&)>& wire) {
   if (wire) wire(*this);
 }
 
-huifu::huifu() { SmallWindow(*this, "huifu", FormPicture::kPhraseBackground); }
+huifu::huifu(const std::function<void(huifu&)>& wire) {
+  SmallWindow(*this, "huifu", FormPicture::kPhraseBackground);
+  for (ListBox* list : {&List1, &List2}) {
+    list->Left = 8;
+    list->Top = 16;
+    list->Width = 305;
+    list->Height = 156;
+    list->BackColor = Rgb(192, 255, 255);
+    list->FontName = "宋体";
+    list->FontSize = 14.25;
+  }
+  List1.Name = "List1";
+  List2.Name = "List2";
+  List2.ToolTipText = "双击后发送你想说的话";
+  List2.Visible = false;
+  if (wire) wire(*this);
+}
 
 }  // namespace kelmar

@@ -1,7 +1,8 @@
 #pragma once
 // The chat log (`Talk`) and the canned-phrase window (`huifu`). The chat log
 // is a small window over the table with the log's list and a close strip
-// along its top edge; it is only ever hidden and shown.
+// along its top edge; it is only ever hidden and shown. The phrase window
+// holds the two phrase lists at the same place, one of them visible.
 #include <functional>
 
 #include "platform/forms/form.h"
@@ -21,7 +22,11 @@ class Talk : public Form {
 
 class huifu : public Form {
  public:
-  huifu();
+  // wire connects the events before the form is loaded.
+  explicit huifu(const std::function<void(huifu&)>& wire = {});
+
+  ListBox List1{*this};
+  ListBox List2{*this};
 };
 
 }  // namespace kelmar

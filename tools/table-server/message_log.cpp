@@ -43,6 +43,15 @@ std::string Printable(std::string_view utf8) {
   return text;
 }
 
+// A phrase id's bytes, each as its decimal value.
+std::string PhraseDigits(const msg::Chat& chat) {
+  std::string digits;
+  for (std::uint8_t d : chat.PhraseId) {
+    digits += d <= 9 ? std::string(1, static_cast<char>('0' + d)) : "(" + std::to_string(d) + ")";
+  }
+  return digits;
+}
+
 // A chat line's fields; control characters in the text become escapes, so
 // the log stays one line.
 std::string ChatFields(const NetMessage& message) {
@@ -58,7 +67,7 @@ std::string ChatFields(const NetMessage& message) {
     }
   }
   return " chat seat=" + Seat(chat.SenderSeatBit) + " private=" + (chat.Private ? "1" : "0") +
-         " target=" + Seat(chat.TargetSeatBit) + (chat.Phrase ? " phrase" : " text=" + text);
+         " target=" + Seat(chat.TargetSeatBit) + (chat.Phrase ? " phrase=" + PhraseDigits(chat) : " text=" + text);
 }
 
 std::vector<CardValue> Cards(const msg::WireCards& wire, int count) {

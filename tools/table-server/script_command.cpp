@@ -1,5 +1,6 @@
 #include "table-server/script_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -84,6 +85,21 @@ std::optional<ScriptCommand> ParseScriptCommand(std::string_view line, std::stri
     if (space2 == std::string_view::npos || !ReadCount(rest.substr(0, space2), kMostLines, command.Number) ||
         !ReadCount(rest.substr(space2), kLongestIntervalMs, command.IntervalMs)) {
       error = "stream needs a count from 1 to 65535 and milliseconds from 1 to 1000";
+      return std::nullopt;
+    }
+    return command;
+  }
+
+  if (word == "phrase") {
+    constexpr std::size_t kOtherSeats = 5;
+    const std::size_t space2 = rest.find_first_of(" \t");
+    command.Action = ScriptAction::Phrase;
+    command.Text = space2 == std::string_view::npos ? std::string() : std::string(Trim(rest.substr(space2)));
+    const bool digits = command.Text.size() == 7 && std::all_of(command.Text.begin(), command.Text.end(),
+                                                                [](char c) { return c >= '0' && c <= '9'; });
+    if (space2 == std::string_view::npos || !ReadCount(rest.substr(0, space2), kOtherSeats, command.Number) ||
+        !digits) {
+      error = "phrase needs a seat from 1 to 5 after the client's and the seven digits of a phrase id";
       return std::nullopt;
     }
     return command;

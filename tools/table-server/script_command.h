@@ -17,6 +17,7 @@ enum class ScriptAction : std::uint8_t {
   Stream,           // Number: chat lines, IntervalMs apart
   CloseTable,       // Text: the reason shown to the user
   Deal,             // deal as if the client were ready
+  Phrase,           // Number: 1..5, the seat that many after the client's; Text: a phrase id's seven digits
   Quit,
 };
 

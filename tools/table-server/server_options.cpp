@@ -51,6 +51,8 @@ Commands on stdin (with --stdin-commands), one a line:
                        (1..65535), one every MS milliseconds (1..1000), each
                        in its own write; line k reads k and carries the
                        server token k (its two bytes, lowest first)
+  phrase K DIGITS      the seat K (1..5) after the client's says the canned
+                       phrase of the seven DIGITS ("1111001")
   close-table REASON   close the table with REASON shown to the user
   deal                 deal the next hand as if the client were ready
   quit                 end

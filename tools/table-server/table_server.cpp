@@ -276,6 +276,17 @@ void TableServer::QueueChatStream(std::size_t count, std::int64_t intervalMs) {
       "ms seat=" + std::to_string(botSeat) + " tokens=1.." + std::to_string(count));
 }
 
+void TableServer::QueueBotPhrase(int seatsAfterClient, const std::string& digits) {
+  const int botSeat = (core_.ClientSeat() + seatsAfterClient) % kSeatCount;
+  msg::Chat chat;
+  chat.SenderSeatBit = static_cast<std::uint8_t>(1u << botSeat);
+  chat.Phrase = true;
+  for (std::size_t k = 0; k < chat.PhraseId.size(); ++k)
+    chat.PhraseId[k] = static_cast<std::uint8_t>(digits[k] - '0');
+  out_.PushAfter(chat.Build(), NowMs(), 0);
+  Log("send phrase seat=" + std::to_string(botSeat) + " id=" + digits);
+}
+
 void TableServer::ReadStdin() {
   char buffer[1024];
   const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
@@ -339,6 +350,14 @@ void TableServer::RunCommand(const ScriptCommand& command) {
         return;
       }
       QueueChatStream(command.Number, static_cast<std::int64_t>(command.IntervalMs));
+      WriteClient();
+      return;
+    case ScriptAction::Phrase:
+      if (clientFd_ < 0) {
+        Log("no client for the phrase");
+        return;
+      }
+      QueueBotPhrase(static_cast<int>(command.Number), command.Text);
       WriteClient();
       return;
     case ScriptAction::CloseTable:

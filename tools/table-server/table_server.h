@@ -33,6 +33,7 @@ class TableServer {
   void RunCommand(const ScriptCommand& command);
   // Chat lines from the seat after the client's, numbered by text and token.
   void QueueChatStream(std::size_t count, std::int64_t intervalMs);
+  void QueueBotPhrase(int seatsAfterClient, const std::string& digits);
   void CloseLink(const char* why);
   void SendCoreMessages();
   bool BotMayAct() const;
