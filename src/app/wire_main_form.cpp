@@ -87,6 +87,24 @@ void WireMainForm(Client& client, MainForm& form) {
   form.word1.MouseMove = [&client](int, int, double, double) { word1_MouseMove(client); };
   form.word2.MouseMove = [&client](int, int, double, double) { word2_MouseMove(client); };
 
+  // --- The title bar of the painted frame ------------------------------------
+  form.ImgClose.Click = [&client](int index) { ImgClose_Click(client, index); };
+  form.ImgMin.Click = [&client](int index) { ImgMin_Click(client, index); };
+  for (const bool close : {true, false}) {
+    ControlArray<Image>& button = close ? form.ImgClose : form.ImgMin;
+    button.MouseDown = [&client, close](int index, int, int, double, double) {
+      TitleButton_MouseDown(client, close, index);
+    };
+    button.MouseMove = [&client, close](int index, int, int, double, double) {
+      TitleButton_MouseMove(client, close, index);
+    };
+    button.MouseUp = [&client, close](int index, int, int, double, double) {
+      TitleButton_MouseUp(client, close, index);
+    };
+  }
+  form.LbMove.MouseDown = [&client](int button, int, double, double) { LbMove_MouseDown(client, button); };
+  form.LbMove.MouseMove = [&client](int, int, double, double) { LbMove_MouseMove(client); };
+
   // --- Hot keys and the boss key -----------------------------------------------
   form.KeyDown = [&client](int& keyCode, int shift) { MainForm_KeyDown(client, keyCode, shift); };
   form.Chat.KeyDown = [&client](int& keyCode, int shift) { Chat_KeyDown(client, keyCode, shift); };

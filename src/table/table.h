@@ -249,7 +249,19 @@ void imgDinglan_MouseMove(Client& client);
 void imgLocation_MouseMove(Client& client);
 void MainForm_MouseMove(Client& client);
 
-// The painted window frame of screens larger than the table.
+// The painted window frame of screens larger than the table, for the
+// window's size as it stands; the title bar's controls are placed with it.
 void PaintSkinFrame(Client& client);
+// The title bar: close toggles the exit dialog as the toolbar does,
+// minimise hides the table as the hide button does; element 0 is the button,
+// which shows its pressed picture while held and its hover picture once
+// until the pointer leaves. A left press on the drag area moves the window.
+void ImgClose_Click(Client& client, int index);
+void ImgMin_Click(Client& client, int index);
+void TitleButton_MouseDown(Client& client, bool close, int index);
+void TitleButton_MouseMove(Client& client, bool close, int index);
+void TitleButton_MouseUp(Client& client, bool close, int index);
+void LbMove_MouseDown(Client& client, int button);
+void LbMove_MouseMove(Client& client);
 
 }  // namespace kelmar
