@@ -56,10 +56,13 @@ void WireMainForm(Client& client, MainForm& form) {
   form.name2.MouseMove = [&client](int button, int shift, double x, double y) {
     Tou_MouseMove(client, 5, button, shift, x, y);
   };
-  const auto hidePopup = [&client](int, int, double, double) { HideInformationPopup(client); };
-  form.Pic1.MouseMove = hidePopup;
-  form.imgDinglan.MouseMove = hidePopup;
-  form.imgDilan.MouseMove = hidePopup;
+  // The surfaces around the buttons put their normal pictures back and
+  // close the popup.
+  form.Pic1.MouseMove = [&client](int, int, double, double) { Pic1_MouseMove(client); };
+  form.imgDinglan.MouseMove = [&client](int, int, double, double) { imgDinglan_MouseMove(client); };
+  form.imgDilan.MouseMove = [&client](int, int, double, double) { imgDilan_MouseMove(client); };
+  form.imgLocation.MouseMove = [&client](int, int, double, double) { imgLocation_MouseMove(client); };
+  form.MouseMove = [&client](int, int, double, double) { MainForm_MouseMove(client); };
   form.Imgwealth.MouseMove = [&client](int button, int shift, double x, double y) {
     Imgwealth_MouseMove(client, button, shift, x, y);
   };
@@ -78,6 +81,38 @@ void WireMainForm(Client& client, MainForm& form) {
 
   // --- The toolbar ------------------------------------------------------------
   form.AnNiu.Click = [&client](int index) { AnNiu_Click(client, index); };
+  form.AnNiu.MouseMove = [&client](int index, int, int, double, double) { AnNiu_MouseMove(client, index); };
+  form.Operation.MouseMove = [&client](int index, int, int, double, double) {
+    Operation_MouseMove(client, index);
+  };
+  form.Bank.MouseMove = [&client](int, int, double, double) { Bank_MouseMove(client); };
+  form.word1.MouseMove = [&client](int, int, double, double) { word1_MouseMove(client); };
+  form.word2.MouseMove = [&client](int, int, double, double) { word2_MouseMove(client); };
+
+  // --- The title bar of the painted frame ------------------------------------
+  form.ImgClose.Click = [&client](int index) { ImgClose_Click(client, index); };
+  form.ImgMin.Click = [&client](int index) { ImgMin_Click(client, index); };
+  for (const bool close : {true, false}) {
+    ControlArray<Image>& button = close ? form.ImgClose : form.ImgMin;
+    button.MouseDown = [&client, close](int index, int, int, double, double) {
+      TitleButton_MouseDown(client, close, index);
+    };
+    button.MouseMove = [&client, close](int index, int, int, double, double) {
+      TitleButton_MouseMove(client, close, index);
+    };
+    button.MouseUp = [&client, close](int index, int, int, double, double) {
+      TitleButton_MouseUp(client, close, index);
+    };
+  }
+  form.LbMove.MouseDown = [&client](int button, int, double, double) { LbMove_MouseDown(client, button); };
+  form.LbMove.MouseMove = [&client](int, int, double, double) { LbMove_MouseMove(client); };
+
+  // --- Hot keys and the boss key -----------------------------------------------
+  form.KeyDown = [&client](int& keyCode, int shift) { MainForm_KeyDown(client, keyCode, shift); };
+  form.Chat.KeyDown = [&client](int& keyCode, int shift) { Chat_KeyDown(client, keyCode, shift); };
+  form.Pic1.KeyDown = [&client](int& keyCode, int shift) { Pic1_KeyDown(client, keyCode, shift); };
+  form.Pic1.KeyPress = [&client](int& keyAscii) { Pic1_KeyPress(client, keyAscii); };
+  form.Pic2.KeyDown = [&client](int& keyCode, int shift) { Pic2_KeyDown(client, keyCode, shift); };
 }
 
 }  // namespace kelmar

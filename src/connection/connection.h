@@ -13,6 +13,8 @@
 namespace kelmar {
 
 class Client;
+class Environment;
+class MainForm;
 
 // The one way a command reaches the server: queued by the transport (a
 // typed chat message takes the pending chat line as its text), sent by the
@@ -68,5 +70,15 @@ void SendLeave(Client& client);
 void ResetTable(Client& client);
 
 inline constexpr const char* kHandHistoryFileName = "info.qv";
+
+// Shows the seat-shuffle screen: its picture, the cycling caption and, for
+// a checked page address, the web panel.
+void ShowShuffleScreen(Client& client, MainForm& form);
+
+// The game-information page on the operator's web host (a setting), an
+// http address; "" when the host setting is not a plain host name (letters,
+// digits, dots and dashes, with an optional port).
+inline constexpr const char* kGameInfoPagePath = "/gameinfo/kelmar/index.php";
+std::string GameInfoPageUrl(const Environment& environment);
 
 }  // namespace kelmar

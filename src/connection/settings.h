@@ -2,6 +2,8 @@
 // Settings of the program that no launch line carries.
 #include <string>
 
+#include "connection/connection.h"
+
 namespace kelmar {
 
 class Environment;

@@ -2,6 +2,7 @@
 // The server's table news: the start information of the coming hand (the
 // seat shuffle, the round's end, the room's wealth multiple) and the notice
 // that players ran out of coins.
+#include "connection/connection.h"
 #include "shared/net_message.h"
 
 namespace kelmar {
@@ -10,9 +11,6 @@ class Client;
 class MainForm;
 
 void HandleTableStatus(Client& client, NetMessage& msg);
-// Shows the seat-shuffle screen: its picture, the cycling caption and, for
-// a checked page address, the web panel.
-void ShowShuffleScreen(Client& client, MainForm& form);
 
 inline constexpr const char* kOutOfCoinsPrefix = "玩家";
 inline constexpr const char* kOutOfCoinsSuffix = "金币不够，退出游戏！";

@@ -4,6 +4,7 @@
 
 #include "app/start.h"
 #include "state/client.h"
+#include "host/desktop_shell.h"
 #include "host/disk_files.h"
 #include "host/display_platform.h"
 #include "host/file_instance_lock.h"
@@ -55,9 +56,10 @@ int main(int argc, char** argv) {
   kelmar::DiskFiles files;
   kelmar::ProcessEnvironment environment;
   kelmar::SdlSoundDevice sound;
+  kelmar::DesktopShell desktop;
   kelmar::QtFormsHost formsHost;  // made before the forms, outlives them
 
-  kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, files, environment, sound, &formsHost}, launchLine);
+  kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, files, environment, sound, &formsHost, &desktop}, launchLine);
   StartClient(client);
   return app.exec();
 }

@@ -59,6 +59,11 @@ void ToggleChatLog(Client& client) {
     talk.Visible = false;
     return;
   }
+  ShowChatLog(client);
+}
+
+void ShowChatLog(Client& client) {
+  Talk& talk = TalkForm(client);
   // Over the lower middle of the table; on a small screen by the window's
   // own size.
   MainForm& form = client.Main();

@@ -7,8 +7,12 @@
 namespace kelmar {
 
 // The plug-in's start comes with the props themselves; until then they stay
-// off and the table plays without them.
-bool InitProps(Client& /*client*/) { return false; }
+// off and the table plays without them. The table window's key preview goes
+// on here whether or not the plug-in loads.
+bool InitProps(Client& client) {
+  client.Main().KeyPreview = true;
+  return false;
+}
 
 void ExitProps(Client& client, std::int16_t code) {
   SocialState& s = client.Social;

@@ -50,6 +50,8 @@ void AddSystemMessage(Client& client, const std::string& text);
 void SendChatButton_Click(Client& client);
 // The chat log shown over the table, or hidden when it shows.
 void ToggleChatLog(Client& client);
+// The chat log shown over the table, on top, whether it showed or not.
+void ShowChatLog(Client& client);
 
 // The speech-bubble windows (caption "speakbox") as the table window's
 // minimizing and restoring treat them.

@@ -17,6 +17,7 @@ Client::Client(const ClientServices& services, std::string launchLine)
       Disk(services.Disk),
       Env(services.Env),
       Sound(services.Sound),
+      Desktop(services.Desktop),
       LaunchLine(std::move(launchLine)),
       AppForms(services.Loop, services.Host) {
   Connection.ProgramFolder = Env.ProgramFolder();

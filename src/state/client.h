@@ -25,6 +25,7 @@ class MainForm;
 class MessageBox;
 class PropPluginLoader;
 class Screen;
+class Shell;
 class Socket;
 class SoundDevice;
 class WindowSystem;
@@ -42,6 +43,8 @@ struct ClientServices {
   SoundDevice& Sound;
   // The renderer of the forms; none in tests.
   FormsHost* Host = nullptr;
+  // The desktop's browser for web addresses; none: nothing is opened.
+  Shell* Desktop = nullptr;
 };
 
 class Client {
@@ -69,6 +72,7 @@ class Client {
   Files& Disk;
   Environment& Env;
   SoundDevice& Sound;
+  Shell* Desktop;
 
   const std::string LaunchLine;
 

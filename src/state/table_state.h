@@ -51,6 +51,7 @@ struct TableState {
   std::int16_t HandsPlayed = 0;
   bool WebPanel1Failed = false;
   bool WebPanel2Failed = false;
+  bool BankHover = false;
   bool Word1Hover = false;
   bool Word2Hover = false;
   bool AltTableBackground = false;

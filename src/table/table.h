@@ -166,8 +166,22 @@ void HideExitDialog(Client& client);
 // A new hand closes the dialog when it is shown.
 void UnloadShownExitDialog(Client& client);
 
-// The table's key handler, as other code calls it.
+// The table's keys. Key codes: Esc, Alt, C and F1..F6 (F1 the boss key).
+inline constexpr int kKeyEsc = 27;
+inline constexpr int kKeyAlt = 18;
+inline constexpr int kKeyC = 67;
+inline constexpr int kKeyF1 = 112;
+inline constexpr int kKeyF6 = 117;
+// The table window's own handler, which sees every key first once the key
+// preview is on; the toolbar's hide button calls it with F1. A key it acts
+// on (F1, Esc) goes no further.
+void MainForm_KeyDown(Client& client, int& keyCode, int shift);
+// The chat box's, the table picture's (also as the pump hands on the
+// plug-in's keys) and the small table picture's.
+void Chat_KeyDown(Client& client, int& keyCode, int shift);
 void Pic1_KeyDown(Client& client, int& keyCode, int shift);
+void Pic1_KeyPress(Client& client, int& keyAscii);
+void Pic2_KeyDown(Client& client, int& keyCode, int shift);
 
 // The player-information popup, loaded on first use.
 Information& InformationForm(Client& client);
@@ -208,8 +222,46 @@ void ToggleSettingsDialog(Client& client);
 
 // A click on the toolbar.
 void AnNiu_Click(Client& client, int index);
+// The props plug-in hears that a dialog of the table opens or closes.
+void TellBankDialog(Client& client);
+// The exit dialog's warning for the state of the hand; the text for a round
+// not over differs between the toolbar and Esc.
+void SetExitWarning(Client& client, frmExit& dialog, const char* roundNotOverText);
+// The index in ToolbarPictureIds of button index's normal picture; its
+// hover picture follows it. The ready button shows Start until it is first
+// pressed in a run with no hand played yet, Continue after.
+int ToolbarNormalPicture(const Client& client, int index);
 
-// The painted window frame of screens larger than the table.
+// Hover pictures: a button's own mouse move shows its hover picture once;
+// the surfaces around put the normal pictures back.
+void AnNiu_MouseMove(Client& client, int index);
+void Operation_MouseMove(Client& client, int index);
+void Bank_MouseMove(Client& client);
+void word1_MouseMove(Client& client);
+void word2_MouseMove(Client& client);
+// The table: toolbar, play bar, popup, invalid-play notice, title bar,
+// warehouse. The bottom panel: toolbar, play bar, popup, warehouse. The top
+// panel: popup. The phrase panel: warehouse, phrase buttons. The window:
+// the title bar.
+void Pic1_MouseMove(Client& client);
+void imgDilan_MouseMove(Client& client);
+void imgDinglan_MouseMove(Client& client);
+void imgLocation_MouseMove(Client& client);
+void MainForm_MouseMove(Client& client);
+
+// The painted window frame of screens larger than the table, for the
+// window's size as it stands; the title bar's controls are placed with it.
 void PaintSkinFrame(Client& client);
+// The title bar: close toggles the exit dialog as the toolbar does,
+// minimise hides the table as the hide button does; element 0 is the button,
+// which shows its pressed picture while held and its hover picture once
+// until the pointer leaves. A left press on the drag area moves the window.
+void ImgClose_Click(Client& client, int index);
+void ImgMin_Click(Client& client, int index);
+void TitleButton_MouseDown(Client& client, bool close, int index);
+void TitleButton_MouseMove(Client& client, bool close, int index);
+void TitleButton_MouseUp(Client& client, bool close, int index);
+void LbMove_MouseDown(Client& client, int button);
+void LbMove_MouseMove(Client& client);
 
 }  // namespace kelmar

@@ -11,6 +11,7 @@
 #include "support/fake_socket.h"
 #include "support/recording_files.h"
 #include "support/recording_message_box.h"
+#include "support/recording_shell.h"
 #include "support/recording_sound_device.h"
 #include "support/recording_window_system.h"
 #include "support/virtual_loop.h"
@@ -19,8 +20,10 @@ namespace kelmar {
 
 struct FakeSystemServices {
   ClientServices ServicesOn(EventLoop& eventLoop, Socket& winsock) {
-    return ClientServices{eventLoop, winsock, windows, box, screen, lock, plugins, files, environment,
-                          soundDevice ? *soundDevice : sound};
+    ClientServices services{eventLoop, winsock, windows, box, screen, lock, plugins, files, environment,
+                            soundDevice ? *soundDevice : sound};
+    services.Desktop = &shell;
+    return services;
   }
 
   RecordingWindowSystem windows;
@@ -31,6 +34,7 @@ struct FakeSystemServices {
   RecordingFiles files;
   FakeEnvironment environment;
   RecordingSoundDevice sound;
+  RecordingShell shell;
   // A real device in place of the recording one, when a test sets it.
   SoundDevice* soundDevice = nullptr;
 };
