@@ -19,11 +19,6 @@ using Stream = ChildProcess::Stream;
 
 constexpr double kLimit = 20.0;
 
-struct ClientPid {
-  pid_t Pid = 0;
-  ~ClientPid() { KillOrphan(Pid); }
-};
-
 // A card as the server's log writes it ("4D", "2S*", "BJ*=18"), as a rank
 // in hand order: value first, then suit diamonds, clubs, hearts, spades.
 int Rank(const std::string& card) {

@@ -20,38 +20,7 @@ using Stream = ChildProcess::Stream;
 
 constexpr double kLimit = 20.0;
 
-struct ClientPid {
-  pid_t Pid = 0;
-  ~ClientPid() { KillOrphan(Pid); }
-};
-
-std::string FirstWord(const std::string& text) { return text.substr(0, text.find_first_of(" \n")); }
-
-class ChatRoundTripTest : public VirtualScreenTest {
- protected:
-  static void SetUpTestSuite() { BecomeSubreaper(); }
-
-  bool Xdo(const std::vector<std::string>& args) {
-    std::vector<std::string> line = {kXdotoolPath};
-    line.insert(line.end(), args.begin(), args.end());
-    return RunForOutput(line, Env(), 10.0).has_value();
-  }
-  // The first shown window with the title, "" when none came in time.
-  std::string WaitForWindow(const std::string& title) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::optional<std::string> found =
-          RunForOutput({kXdotoolPath, "search", "--onlyvisible", "--name", "^" + title + "$"}, Env(), 5.0);
-      if (found && !found->empty()) return FirstWord(*found);
-      usleep(100 * 1000);
-    }
-    return {};
-  }
-  // A click at a point of the table window, in its pixels.
-  bool ClickAt(const std::string& window, int x, int y) {
-    return Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}) &&
-           Xdo({"click", "1"});
-  }
-};
+class ChatRoundTripTest : public RealWindowTest {};
 
 TEST_F(ChatRoundTripTest, TypedLinesGoThroughTheTableServerAndComeBack) {
   int port = 0;

@@ -3,6 +3,7 @@
 // runtime folder per test, loopback ports the launch line can carry, and
 // the table server as a child.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <memory>
@@ -102,6 +103,42 @@ class VirtualScreenTest : public ::testing::Test {
 
   TempDir runtime;
   std::optional<VirtualScreen> screen;
+};
+
+// The client a lobby stand-in started: killed at the end of its test if it
+// is still running, so no test leaves a client behind.
+struct ClientPid {
+  pid_t Pid = 0;
+  ~ClientPid() { KillOrphan(Pid); }
+};
+
+// The first word of a tool's output (xdotool prints window ids and pids).
+inline std::string FirstWord(const std::string& text) { return text.substr(0, text.find_first_of(" \n")); }
+
+// The real client's window on the virtual screen, driven with xdotool.
+class RealWindowTest : public VirtualScreenTest {
+ protected:
+  static void SetUpTestSuite() { BecomeSubreaper(); }
+
+  bool Xdo(const std::vector<std::string>& args) {
+    std::vector<std::string> line = {kXdotoolPath};
+    line.insert(line.end(), args.begin(), args.end());
+    return RunForOutput(line, Env(), 10.0).has_value();
+  }
+  // The first shown window with the title, "" when none came in time.
+  std::string WaitForWindow(const std::string& title) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::optional<std::string> found =
+          RunForOutput({kXdotoolPath, "search", "--onlyvisible", "--name", "^" + title + "$"}, Env(), 5.0);
+      if (found && !found->empty()) return FirstWord(*found);
+      usleep(100 * 1000);
+    }
+    return {};
+  }
+  // A click at a point of the table window, in its pixels.
+  bool ClickAt(const std::string& window, int x, int y) {
+    return Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}) && Xdo({"click", "1"});
+  }
 };
 
 // The lobby's line for a message that reached its window.

@@ -26,11 +26,6 @@ constexpr std::size_t kMessageSize = 272;
 
 // The client is the lobby's child; once the lobby has ended it is ours to
 // wait for (we are the subreaper), and to kill should the test fail first.
-struct ClientPid {
-  pid_t Pid = 0;
-  ~ClientPid() { KillOrphan(Pid); }
-};
-
 class LobbyLaunchTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { BecomeSubreaper(); }

@@ -28,11 +28,6 @@ constexpr int kEveryMs = 20;
 // hanging.
 constexpr double kStreamLimit = 200.0;
 
-struct ClientPid {
-  pid_t Pid = 0;
-  ~ClientPid() { KillOrphan(Pid); }
-};
-
 // The token of a keep-alive line as the server logs it: its two bytes in
 // hex, lowest first; -1 for any other line.
 int KeepAliveToken(const std::string& line) {

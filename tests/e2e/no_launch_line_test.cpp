@@ -27,8 +27,6 @@ bool AnyLineStartsWith(const std::vector<std::string>& lines, const std::string&
   return false;
 }
 
-std::string FirstWord(const std::string& text) { return text.substr(0, text.find_first_of(" \n")); }
-
 class NoLaunchLineTest : public VirtualScreenTest {};
 
 TEST_F(NoLaunchLineTest, ShowsTheWarningBoxAndEndsWhenItIsAnswered) {

@@ -24,11 +24,6 @@ constexpr double kLimit = 20.0;
 // ready countdown of 12 seconds.
 constexpr double kHandLimit = 150.0;
 
-struct ClientPid {
-  pid_t Pid = 0;
-  ~ClientPid() { KillOrphan(Pid); }
-};
-
 bool HasLineStartingWith(ChildProcess& child, Stream stream, const std::string& prefix, double limit) {
   return child.WaitForLineStartingWith(stream, prefix, limit).has_value();
 }
