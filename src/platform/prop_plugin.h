@@ -69,10 +69,19 @@ class PropPlugin {
   virtual void UpdataMyProp(bool flag) = 0;
 };
 
+// The file names of the plug-in libraries, under the program folder.
+inline constexpr const char* kPropPluginLibrary = "plugin/tools/PropDll.so";
+inline constexpr const char* kPropShowLibrary = "plugin/tools/QVSHOW.so";
+inline constexpr const char* kPropUpdateLibrary = "plugin/tools/updateFun.so";
+
 // Creates plug-in objects by ProgID; nullptr when there is none.
 class PropPluginLoader {
  public:
   virtual ~PropPluginLoader() = default;
+  // Makes the objects of the plug-in library at this path known to Create.
+  // Only libraries inside the program folder are taken; false when the
+  // library was refused or could not be loaded.
+  virtual bool Register(const std::string& /*libraryPath*/) { return true; }
   virtual std::unique_ptr<PropPlugin> Create(const std::string& progId) = 0;
 };
 
