@@ -10,6 +10,7 @@
 #include "host/file_instance_lock.h"
 #include "host/host_signals.h"
 #include "host/local_window_system.h"
+#include "host/plugin_loader.h"
 #include "host/process_environment.h"
 #include "host/qt_event_loop.h"
 #include "host/qt_forms_host.h"
@@ -18,7 +19,6 @@
 #include "host/qt_socket.h"
 #include "host/sdl_sound_device.h"
 #include "host/web_panel.h"
-#include "platform/prop_plugin.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ int main(int argc, char** argv) {
   kelmar::QtMessageBox msgBox;
   kelmar::QtScreen screen;
   kelmar::FileInstanceLock lock;
-  kelmar::NullPropPluginLoader plugins;
   kelmar::DiskFiles files;
   kelmar::ProcessEnvironment environment;
+  kelmar::PluginLoader plugins(environment);
   kelmar::SdlSoundDevice sound;
   kelmar::DesktopShell desktop;
   kelmar::QtFormsHost formsHost;  // made before the forms, outlives them
