@@ -10,6 +10,7 @@
 #include "shared/messages/table.h"
 #include "shared/seats.h"
 #include "shared/text.h"
+#include "test-plugin/props_wire.h"
 
 namespace kelmar {
 namespace {
@@ -151,6 +152,14 @@ std::string Sent(const NetMessage& message) {
       return code + " reconnect-reply result=" + std::to_string(message.SubCode());
     case kChatMessage:
       return code + ChatFields(message);
+    case kPropMessage:
+      return code + " props-message what=" + std::to_string(message.Bytes()[props_wire::kWhatOffset]);
+    case kPropScoreMessage: {
+      std::string gold;
+      for (const props_wire::SeatScore& seat : props_wire::ReadPropScore(message.Bytes()))
+        gold += (gold.empty() ? "" : ",") + std::to_string(seat.Gold);
+      return code + " props-score gold=" + gold;
+    }
     default:
       return code + " sub=" + std::to_string(message.SubCode());
   }

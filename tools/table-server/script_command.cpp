@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "test-plugin/props_wire.h"
+
 namespace kelmar {
 namespace {
 
@@ -100,6 +102,27 @@ std::optional<ScriptCommand> ParseScriptCommand(std::string_view line, std::stri
     if (space2 == std::string_view::npos || !ReadCount(rest.substr(0, space2), kOtherSeats, command.Number) ||
         !digits) {
       error = "phrase needs a seat from 1 to 5 after the client's and the seven digits of a phrase id";
+      return std::nullopt;
+    }
+    return command;
+  }
+
+  if (word == "props") {
+    command.Action = ScriptAction::Props;
+    if (rest != "on" && rest != "off") {
+      error = "props needs on or off";
+      return std::nullopt;
+    }
+    command.Number = rest == "on" ? 1 : 0;
+    return command;
+  }
+
+  if (word == "prop-line" || word == "prop-notice") {
+    command.Action = ScriptAction::PropMessage;
+    command.Number = word == "prop-line" ? props_wire::kSystemLine : props_wire::kNotice;
+    command.Text = std::string(rest);
+    if (command.Text.empty()) {
+      error = std::string(word) + " needs a text";
       return std::nullopt;
     }
     return command;

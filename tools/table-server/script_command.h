@@ -18,6 +18,8 @@ enum class ScriptAction : std::uint8_t {
   CloseTable,       // Text: the reason shown to the user
   Deal,             // deal as if the client were ready
   Phrase,           // Number: 1..5, the seat that many after the client's; Text: a phrase id's seven digits
+  Props,            // Number: 1 on, 0 off
+  PropMessage,      // Number: what (props_wire), Text: the text
   Quit,
 };
 

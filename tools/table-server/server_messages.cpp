@@ -7,6 +7,8 @@
 #include "shared/messages/result.h"
 #include "shared/messages/seating.h"
 #include "shared/messages/table.h"
+#include "table-server/hand_play.h"
+#include "test-plugin/props_wire.h"
 
 namespace kelmar {
 namespace {
@@ -37,7 +39,7 @@ NetMessage LoginReplyMessage(std::uint8_t result, int turnSeconds, int timeoutLi
 }
 
 NetMessage PlayerInfoMessage(const SeatProfile& profile, std::uint8_t ownSeatBit, std::uint8_t seatBit,
-                             bool ready) {
+                             bool ready, bool propsOn) {
   msg::PlayerInfo info;
   info.OwnSeatBit = ownSeatBit;
   info.Nickname = profile.Nickname;
@@ -54,8 +56,26 @@ NetMessage PlayerInfoMessage(const SeatProfile& profile, std::uint8_t ownSeatBit
   info.Title = profile.Title;
   info.Ready = ready;
   info.SeatBit = seatBit;
-  info.PropsOff = true;
+  info.PropsOff = !propsOn;
   return info.Build();
+}
+
+NetMessage PropMessageFor(std::uint8_t what, std::string_view text) {
+  NetMessage message;
+  props_wire::WritePropMessage(message.Bytes(), what, text);
+  return message;
+}
+
+NetMessage PropScoreMessage(const std::array<SeatProfile, kSeatCount>& profiles, int winningTeam) {
+  constexpr std::uint32_t kChestGold = 500;
+  props_wire::Score score;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (TeamOf(seat) != winningTeam) continue;
+    score[seat] = {kChestGold, profiles[seat].Nickname + "：", "鲜花x2"};
+  }
+  NetMessage message;
+  props_wire::WritePropScore(message.Bytes(), score);
+  return message;
 }
 
 NetMessage TableStartInfoMessage(bool roundFinished) {

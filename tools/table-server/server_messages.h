@@ -2,12 +2,14 @@
 // The messages the server sends, built by their message structs
 // (shared/messages) as the client reads them. Every other byte is 0; the
 // server token is stamped on by the caller.
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "shared/messages/login.h"
 #include "shared/net_message.h"
+#include "shared/seats.h"
 #include "table-server/round_score.h"
 #include "table-server/seat_profiles.h"
 
@@ -24,9 +26,17 @@ inline constexpr std::uint8_t kReconnectRefused = msg::ReconnectReply::kRefused;
 NetMessage LoginReplyMessage(std::uint8_t result, int turnSeconds, int timeoutLimit, std::string_view adUrl);
 
 // Describes the seat seatBit to the client whose own seat is ownSeatBit.
-// Props are switched off for the client and there is no wealth multiple.
+// Props are on for the client only with propsOn; there is no wealth
+// multiple.
 NetMessage PlayerInfoMessage(const SeatProfile& profile, std::uint8_t ownSeatBit, std::uint8_t seatBit,
-                             bool ready);
+                             bool ready, bool propsOn = false);
+
+// A props message for the props plug-in: a system line or a notice.
+NetMessage PropMessageFor(std::uint8_t what, std::string_view text);
+
+// The props score of a hand: each seat of the winning team wins gold and a
+// prize, labelled with its nickname.
+NetMessage PropScoreMessage(const std::array<SeatProfile, kSeatCount>& profiles, int winningTeam);
 
 // Start information for the coming hand: no seat shuffle, no wealth
 // multiple; roundFinished tells the client that leaving now costs nothing.

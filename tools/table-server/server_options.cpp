@@ -25,6 +25,10 @@ Options:
   --seat N             the client's seat, 0..5 (default 0)
   --refuse-login       answer every login with a refusal ("not verified")
   --ad-url URL         advert page address in the login reply (default none)
+  --props              switch the client's props on: the seats' player
+                       information allows them, and each hand ends with a
+                       props score (code 46) in which every seat of the
+                       winning team wins 500 gold and two flowers
   --bot-delay-ms N     how long a bot thinks before it plays (default 800)
   --exit-after-client  end when the client closes its link, or when a link
                        the server dropped is not reconnected within 70 s
@@ -53,6 +57,11 @@ Commands on stdin (with --stdin-commands), one a line:
                        server token k (its two bytes, lowest first)
   phrase K DIGITS      the seat K (1..5) after the client's says the canned
                        phrase of the seven DIGITS ("1111001")
+  props on|off         switch the client's props on or off from the next
+                       seating; between hands the seats are sent again now
+  prop-line TEXT       a props message (code 44) that the test plug-in shows
+                       as a system line
+  prop-notice TEXT     ... as a notice on the table
   close-table REASON   close the table with REASON shown to the user
   deal                 deal the next hand as if the client were ready
   quit                 end
@@ -125,6 +134,8 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
         error = "--ad-url holds at most 100 characters";
         return std::nullopt;
       }
+    } else if (arg == "--props") {
+      options.Table.PropsOn = true;
     } else if (arg == "--bot-delay-ms") {
       ok = number(0, 60000, options.BotDelayMs);
     } else if (arg == "--exit-after-client") {

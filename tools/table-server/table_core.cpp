@@ -105,7 +105,7 @@ void TableCore::SeatEveryone() {
   // The client's own seat first, so that its ready button is usable at once.
   for (int k = 0; k < kSeatCount; ++k) {
     const int seat = (clientSeat_ + k) % kSeatCount;
-    Send(PlayerInfoMessage(profiles_[seat], Bit(clientSeat_), Bit(seat), seat != clientSeat_));
+    Send(PlayerInfoMessage(profiles_[seat], Bit(clientSeat_), Bit(seat), seat != clientSeat_, config_.PropsOn));
   }
 }
 
@@ -225,6 +225,7 @@ void TableCore::EndHand() {
       ++profile.Losses;
     }
   }
+  if (config_.PropsOn) Send(PropScoreMessage(profiles_, hand_->WinningTeam()));
   Send(TableStartInfoMessage(round_.HandsInRound() == 0));
   for (int k = 1; k < kSeatCount; ++k)
     Send(PlayerReadyMessage(profiles_[(clientSeat_ + k) % kSeatCount].Account));
@@ -252,6 +253,14 @@ void TableCore::HandleReconnect(const NetMessage& message) {
   // A turn of the client's that ran out while the link was down was lost.
   RepeatClientTurn();
 }
+
+void TableCore::SetProps(bool on) {
+  config_.PropsOn = on;
+  AddNote(std::string("props ") + (on ? "on" : "off"));
+  if (phase_ == TablePhase::AwaitReady) SeatEveryone();
+}
+
+void TableCore::SendPropMessage(std::uint8_t what, std::string_view text) { Send(PropMessageFor(what, text)); }
 
 void TableCore::CloseTable(std::string_view reason) {
   Send(TableClosedMessage(reason));

@@ -26,6 +26,9 @@ struct TableConfig {
   bool RefuseLogin = false;
   std::string AdUrl;
   std::uint32_t BaseStake = 100;
+  // The seats' player information switches the client's props on; each
+  // hand then ends with a props score.
+  bool PropsOn = false;
 };
 
 enum class TablePhase : std::uint8_t {
@@ -52,6 +55,11 @@ class TableCore {
   // Starts the next hand as the client's ready message would, for a client
   // that cannot press its ready button.
   void DealAsIfReady() { HandleReady(); }
+  // Props on or off from the next seating; between hands the seats are
+  // described again at once.
+  void SetProps(bool on);
+  // A props message (props_wire) for the client's plug-in.
+  void SendPropMessage(std::uint8_t what, std::string_view text);
   // The answer to the next reconnect request.
   void SetReconnectAnswer(bool accept) { acceptReconnect_ = accept; }
 

@@ -360,6 +360,14 @@ void TableServer::RunCommand(const ScriptCommand& command) {
       QueueBotPhrase(static_cast<int>(command.Number), command.Text);
       WriteClient();
       return;
+    case ScriptAction::Props:
+      core_.SetProps(command.Number == 1);
+      SendCoreMessages();
+      return;
+    case ScriptAction::PropMessage:
+      core_.SendPropMessage(static_cast<std::uint8_t>(command.Number), command.Text);
+      SendCoreMessages();
+      return;
     case ScriptAction::CloseTable:
       core_.CloseTable(command.Text);
       SendCoreMessages();
