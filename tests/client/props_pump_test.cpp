@@ -134,26 +134,27 @@ TEST_F(PropsPumpTest, WithNothingToFetchTheHeldResultIsStillShown) {
 TEST_F(PropsPumpTest, TheChestCountdownOpensForTheUserOrWaitsForTheOthers) {
   struct Case {
     const char* what;
-    double ownAmount;
+    bool ownPick;
     int secondsToEnd;
     const char* caption;
   };
   const Case cases[] = {
-      {"own pick: a random chest at 0", 1, 5, "请选择一个宝箱打开\n0"},
-      {"nothing to pick: the others' at 2", 0, 3, "请等待玩家打开宝箱\n2"},
+      {"own pick: a random chest at 0", true, 5, "请选择一个宝箱打开\n1"},
+      {"nothing to pick: the others' at 2", false, 3, "请等待玩家打开宝箱\n3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SocialState& s = client->Social;
-    s.ScoreInfoAmounts[0] = c.ownAmount;
+    s.OwnChestPick = c.ownPick;
+    s.ChestChosen = false;
     s.ChestCountdownOn = true;
     s.ChestSeconds = 5;
     s.ChestTicks = 0;
     loop.Advance(static_cast<std::uint64_t>(c.secondsToEnd) * 1000 - kTickMs);
     EXPECT_TRUE(s.ChestCountdownOn);
+    EXPECT_EQ(Form().LbProp.Caption, c.caption);  // the second before the chests open
     loop.Advance(kTickMs);
     EXPECT_FALSE(s.ChestCountdownOn);
-    EXPECT_EQ(Form().LbProp.Caption, c.caption);
   }
 }
 
