@@ -48,9 +48,10 @@ void HandleSendBuff(Client& client) {
       if (s.SendBuffMessage.size() == kNetMessageSize) {
         NetMessage msg;
         std::copy(s.SendBuffMessage.begin(), s.SendBuffMessage.end(), msg.Bytes().begin());
-        // The plug-in speaks for the props only: any other message it
-        // queues would act for the player.
-        if (msg.Code() == kPropCommand) SendCommand(client, msg);
+        // The plug-in speaks for the props, and may take the player back to
+        // the lobby; any other message it queued would act for the player.
+        const bool leave = msg.Code() == kLeaveMessage && msg.SubCode() == kLeaveSubCode;
+        if (msg.Code() == kPropCommand || leave) SendCommand(client, msg);
       }
       break;
     case kSeatClick: {

@@ -46,7 +46,7 @@ bool ChestLayoutFits(const ChestLayout& c) {
 enum class Made { Yes, NoLibrary, NoObject };
 
 Made MakePlugin(Client& client) {
-  const std::string& folder = client.Connection.ProgramFolder;
+  const std::string folder = client.Connection.ProgramFolder + "/";
   if (!client.Plugins.Register(folder + kPropPluginLibrary)) return Made::NoLibrary;
   std::unique_ptr<PropPlugin> plugin = client.Plugins.Create(kPropPluginProgId);
   if (!plugin) return Made::NoObject;
