@@ -86,6 +86,12 @@ void WireMainForm(Client& client, MainForm& form) {
     Operation_MouseMove(client, index);
   };
   form.Bank.MouseMove = [&client](int, int, double, double) { Bank_MouseMove(client); };
+  form.Bank.Click = [&client] { Bank_Click(client); };
+
+  // --- Props: notices and the treasure chests --------------------------------
+  form.TimerProp.Timer = [&client] { TimerProp_Timer(client); };
+  form.TimerSlide.Timer = [&client] { TimerSlide_Timer(client); };
+  form.ImgProp.Click = [&client](int index) { ImgProp_Click(client, index); };
   form.word1.MouseMove = [&client](int, int, double, double) { word1_MouseMove(client); };
   form.word2.MouseMove = [&client](int, int, double, double) { word2_MouseMove(client); };
 

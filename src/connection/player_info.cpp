@@ -50,10 +50,7 @@ int TellPlugin(Client& client, int rel) {
                                                   player.Credit != 0, player.Sex, player.Title, player.FaceCode);
   if (!IsSingleSeatBit(record.seat)) record.seat = seatBitGiven;
   if (seat >= 0 && seat < kSeatCount) rel = seat;
-  if (!accepted) {
-    ExitProps(client, 0);
-    s.PropPluginState = PropPluginMode::SwitchedOff;
-  }
+  if (!accepted) SwitchPropsOff(client);
   client.Main().Tou[rel].Visible = true;
   return rel;
 }
@@ -61,7 +58,8 @@ int TellPlugin(Client& client, int rel) {
 void SwitchProps(Client& client, bool propsOff) {
   SocialState& s = client.Social;
   if (propsOff || client.Connection.PropsAllowed != 1) {
-    s.PropPluginState = PropPluginMode::SwitchedOff;
+    // A running plug-in is stopped, not just forgotten.
+    SwitchPropsOff(client);
   } else if (s.PropPluginState == PropPluginMode::NotRunning) {
     InitProps(client);
   }

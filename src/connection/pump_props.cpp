@@ -14,7 +14,7 @@ namespace kelmar {
 namespace {
 
 constexpr int kChestTicksPerSecond = 20;
-constexpr int kChestCount = 4;  // the random pick lands on 0..4
+constexpr int kLastChest = 4;  // the random pick lands on 0..4
 
 void ChestCountdown(Client& client) {
   SocialState& s = client.Social;
@@ -27,8 +27,7 @@ void ChestCountdown(Client& client) {
   }
   Label& notice = client.Main().LbProp;
   const std::string seconds = std::to_string(s.ChestSeconds);
-  const bool nothingToPick = s.ScoreInfoAmounts[0] <= 0 && s.ScoreInfoItems[1][0].empty();
-  if (nothingToPick) {
+  if (!s.OwnChestPick) {
     notice.Caption = "请等待玩家打开宝箱\n" + seconds;
     if (s.ChestSeconds <= 2) {
       s.ChestCountdownOn = false;
@@ -40,7 +39,7 @@ void ChestCountdown(Client& client) {
   if (s.ChestSeconds < 1) {
     s.ChestCountdownOn = false;
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double pick = RoundHalfEven(unit(client.Connection.Rnd) * kChestCount);
+    const double pick = RoundHalfEven(unit(client.Connection.Rnd) * kLastChest);
     OpenChests(client, static_cast<std::int16_t>(pick));
   }
 }

@@ -1,6 +1,7 @@
 #include "social/social.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "state/client.h"
@@ -47,7 +48,10 @@ void HandleSendBuff(Client& client) {
       if (s.SendBuffMessage.size() == kNetMessageSize) {
         NetMessage msg;
         std::copy(s.SendBuffMessage.begin(), s.SendBuffMessage.end(), msg.Bytes().begin());
-        SendCommand(client, msg);
+        // The plug-in speaks for the props, and may take the player back to
+        // the lobby; any other message it queued would act for the player.
+        const bool leave = msg.Code() == kLeaveMessage && msg.SubCode() == kLeaveSubCode;
+        if (msg.Code() == kPropCommand || leave) SendCommand(client, msg);
       }
       break;
     case kSeatClick: {
@@ -56,7 +60,14 @@ void HandleSendBuff(Client& client) {
       break;
     }
     case kKey: {
-      int keyCode = RoundHalfEvenInt16(Val(s.SendBuffText));
+      // A key code is a 16-bit number; a text beyond that is an answer the
+      // plug-in cannot mean, and the props go off.
+      const double key = RoundHalfEven(Val(s.SendBuffText));
+      if (!(key >= std::numeric_limits<std::int16_t>::min() && key <= std::numeric_limits<std::int16_t>::max())) {
+        SwitchPropsOff(client);
+        break;
+      }
+      int keyCode = static_cast<int>(key);
       Pic1_KeyDown(client, keyCode, 0);
       break;
     }

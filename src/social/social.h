@@ -24,7 +24,32 @@ void ExitProps(Client& client, std::int16_t code);
 // top, style interval, ticks, font size, colour, alignment.
 void ShowPropNotice(Client& client, std::string& text, std::vector<std::int32_t>& geometry,
                     std::vector<std::int32_t>& style);
+// Stops a running plug-in and keeps the props off for the rest of the run
+// (the table switched them off, or the plug-in gave an answer that cannot be
+// used); a result row held for the props show goes to the board.
+void SwitchPropsOff(Client& client);
+// The props notice's timeout and the chests' gold counting up.
+void TimerProp_Timer(Client& client);
+// The prop warehouse button.
+void Bank_Click(Client& client);
+
+// The treasure-chest round, once the plug-in's score data for the hand is
+// in: chests on the table for every seat that won something, the own pick
+// or the others' picks, the gold counted up, then the held result board.
 void StartChestPick(Client& client);
+// A click on a chest.
+void ImgProp_Click(Client& client, int index);
+// One step of the chest that moves.
+void TimerSlide_Timer(Client& client);
+// Stops the chests' moves without finishing them.
+void StopChestSlides(Client& client);
+// -1 starts the chest result in the notice, 1 .. frames - 1 shows a frame of
+// the gold counting up, frames or more shows the end and writes it to the
+// chat log and the ticker.
+void ShowChestResult(Client& client, std::int16_t mode);
+// The count is over: the end shown, the opened chests moved to their seats,
+// then the held board.
+void FinishChestCount(Client& client);
 // The pump's poll: every item the plug-in has for this tick, fetched and
 // carried out. False when the plug-in stopped meanwhile and the tick is to
 // end.

@@ -4,13 +4,62 @@
 // pump, its score data and the treasure-chest countdown.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/prop_plugin.h"
+#include "shared/seats.h"
 
 namespace kelmar {
+
+// Where the plug-in wants its chests, their pictures and the pace of the
+// count after they open.
+struct ChestLayout {
+  std::vector<std::array<std::int32_t, 2>> ChestSlotXY;
+  std::array<std::int32_t, 2> ChestCentre{};
+  std::vector<std::array<std::int32_t, 2>> SeatChestPoint;
+  std::array<std::int32_t, 2> NoticePoint{};
+  std::array<std::int16_t, 2> ChestAnimTiming{};  // interval in ms, frames
+  PicturePtr ClosedChestPicture;
+  std::array<std::int32_t, 2> ChestSize{};
+  PicturePtr OpenChestPicture;
+  std::array<std::int32_t, 2> OpenChestSize{};
+};
+
+// The gold each seat's line shows while it counts up.
+struct ChestCount {
+  std::array<double, kSeatCount> Shown{};
+  std::array<float, kSeatCount> Step{};
+  std::int16_t WidestLabel = 0;
+  std::int16_t AmountWidth = 0;
+};
+
+// One chest's move: to the opening point (Opening), or, opened, from there
+// to the seat that won it.
+struct ChestSlide {
+  std::int16_t Chest = 0;
+  bool Opening = true;
+  std::int16_t Seat = 0;
+};
+
+// The move under way: five steps from (X0, Y0) by (DX, DY).
+struct ChestSlideStep {
+  bool Running = false;
+  int Step = 0;
+  double X0 = 0;
+  double Y0 = 0;
+  float DX = 0;
+  float DY = 0;
+};
+
+// What follows once every queued chest has moved.
+enum class AfterChestSlides : std::int16_t {
+  Nothing = 0,
+  StartCount,  // the chests are open: the gold counts up
+  ShowBoard,   // the chests are at their seats: the result board
+};
 
 // Whether the props plug-in runs.
 enum class PropPluginMode : std::int16_t {
@@ -54,10 +103,34 @@ struct SocialState {
   std::vector<std::int32_t> SendBuffList;
   std::vector<std::int32_t> SendBuffValues;
 
+  // A timed props notice: hidden again after NoticeTickLimit turns of
+  // TimerProp.
+  bool NoticeTimeoutOn = false;
+  std::int16_t NoticeTicks = 0;
+  std::int16_t NoticeTickLimit = 0;
+
+  // The chest geometry the plug-in gave at its start, in pixels of the table.
+  ChestLayout Chests;
+
+  // The chest round: per relative seat the chest it opens, -1 for none.
+  std::array<std::int16_t, kSeatCount> ChestOwner{-1, -1, -1, -1, -1, -1};
+  // The own seat won and picks one of its chests; decided once per round.
+  bool OwnChestPick = false;
   bool ChestCountdownOn = false;
   std::int16_t ChestTicks = 0;
   std::int16_t ChestSeconds = 0;
   bool ChestChosen = false;
+  // The gold counting up in the notice, one TimerProp turn a frame.
+  bool ChestAnimOn = false;
+  std::int16_t ChestAnimTick = 0;
+  std::int16_t ChestAnimFrames = 0;
+  std::array<std::string, kSeatCount> ChestLabels{};
+  ChestCount ChestResult;
+  // The chests moving over the table, one after the other, a step per turn
+  // of TimerSlide.
+  std::deque<ChestSlide> Slides;
+  ChestSlideStep SlideStep;
+  AfterChestSlides AfterSlides = AfterChestSlides::Nothing;
 
   // With or without the treasure chests.
   bool PropPluginRuns() const {

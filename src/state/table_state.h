@@ -33,6 +33,8 @@ struct TableState {
   bool CloseAfterPropShow = false;
   // The hand's last result row, which the board takes once the show is over.
   NetMessage HeldResultRow;
+  // The row held last has reached the board.
+  bool HeldRowShown = false;
   // The pump's score step ends the show that holds the row.
   bool ScoreStepPending = false;
   // The plug-in's score message has come; its score data can be fetched.

@@ -19,6 +19,7 @@ void ShowLastResultRow(Client& client, NetMessage& row) {
   table.HeldResultRow = row;
   SocialState& s = client.Social;
   if (s.PropPluginRuns()) {
+    table.HeldRowShown = false;
     // Only a running plug-in's show ends in the pump's score step; without
     // one the row is shown now and must not be shown a second time.
     table.ScoreStepPending = true;
@@ -62,7 +63,21 @@ bool PropShowScoreStep(Client& client) {
   return true;
 }
 
-void ShowHeldResultRow(Client& client) { ShowHandResult(client, client.Table.HeldResultRow); }
+void ShowHeldResultRow(Client& client) {
+  TableState& table = client.Table;
+  // However the show ends, the held row reaches the board once.
+  if (table.HeldRowShown) return;
+  table.HeldRowShown = true;
+  ShowHandResult(client, table.HeldResultRow);
+}
+
+void ShowHeldResultRowOnce(Client& client) {
+  TableState& table = client.Table;
+  if (table.PropShowPhase != PropShow::RowHeld || table.HeldRowShown) return;
+  table.ScoreStepPending = false;
+  table.PropScoreReceived = false;
+  ShowHeldResultRow(client);
+}
 
 void EndPropsAtTable(Client& client) {
   if (client.Table.PropShowPhase == PropShow::RowHeld) {

@@ -126,8 +126,12 @@ void NotePropScore(Client& client);
 // chest round starts instead. False when the plug-in no longer runs: the
 // board is shown and the pump's tick ends.
 bool PropShowScoreStep(Client& client);
-// The show is over: the board takes the held row.
+// The show is over: the board takes the held row, once however often the
+// show's ends ask for it.
 void ShowHeldResultRow(Client& client);
+// The props stopped in the middle of the show: the board takes the row that
+// is still held, and the score step no longer waits for it.
+void ShowHeldResultRowOnce(Client& client);
 // The table closes: the plug-in stops now, or once the board is drawn when
 // the show holds the last row.
 void EndPropsAtTable(Client& client);

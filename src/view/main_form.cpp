@@ -301,6 +301,7 @@ MainForm::MainForm() {
 
   // Props.
   ImgProp[0].Visible = false;
+  ImgProp[0].Stretch = true;
   TransparentLabel(LbProp, kBlack);
   Font(LbProp, 15, true);
   LbProp.Visible = false;
@@ -312,6 +313,7 @@ MainForm::MainForm() {
   TimerOff(TimerShuffle, "TimerShuffle", 1000);
   TimerOff(Timerformer, "Timerformer", 3000);
   TimerOff(TimerProp, "TimerProp", 50);
+  TimerOff(TimerSlide, "TimerSlide", 37);
 }
 
 }  // namespace kelmar

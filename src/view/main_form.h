@@ -124,6 +124,7 @@ class MainForm : public Form {
   TimerControl TimerShuffle{*this};    // the shuffle caption
   TimerControl Timerformer{*this};     // ends the last-trick view, 3000 ms
   TimerControl TimerProp{*this};       // props notices and chest frames, 50 ms
+  TimerControl TimerSlide{*this};      // one step of a moving chest, 37 ms
 };
 
 }  // namespace kelmar

@@ -68,6 +68,10 @@ TEST_F(PropsPumpTest, EachItemIsCarriedOutByItsKindWhenItsDataFits) {
   command.SetU8(100, 9);
   const std::vector<std::uint8_t> whole(command.Bytes().begin(), command.Bytes().end());
   const std::vector<std::uint8_t> short271(whole.begin(), whole.end() - 1);
+  NetMessage seating;
+  seating.SetCode(kReadyMessage);
+  seating.SetSubCode(kReadySubCode);
+  const std::vector<std::uint8_t> seatingWhole(seating.Bytes().begin(), seating.Bytes().end());
   plugin->items = {
       {0, "道具系统提示", {}, {}},
       {0, "", {}, {}},
@@ -79,9 +83,10 @@ TEST_F(PropsPumpTest, EachItemIsCarriedOutByItsKindWhenItsDataFits) {
       {4, "112", {}, {}},
       {5, "-1", {}, {}},
       {17, "x", whole, {}},
+      {2, "", seatingWhole, {}},  // a ready message: never sent for the plug-in
   };
   loop.Advance(2 * kTickMs);
-  EXPECT_EQ(plugin->fetched, 10);
+  EXPECT_EQ(plugin->fetched, 11);
   EXPECT_EQ(Form().Sysmsg[1].Items(), std::vector<std::string>{"道具系统提示"});
   EXPECT_EQ(Form().LbProp.Caption, "notice");
   EXPECT_EQ(Form().LbProp.Left, 30);
@@ -134,26 +139,27 @@ TEST_F(PropsPumpTest, WithNothingToFetchTheHeldResultIsStillShown) {
 TEST_F(PropsPumpTest, TheChestCountdownOpensForTheUserOrWaitsForTheOthers) {
   struct Case {
     const char* what;
-    double ownAmount;
+    bool ownPick;
     int secondsToEnd;
     const char* caption;
   };
   const Case cases[] = {
-      {"own pick: a random chest at 0", 1, 5, "请选择一个宝箱打开\n0"},
-      {"nothing to pick: the others' at 2", 0, 3, "请等待玩家打开宝箱\n2"},
+      {"own pick: a random chest at 0", true, 5, "请选择一个宝箱打开\n1"},
+      {"nothing to pick: the others' at 2", false, 3, "请等待玩家打开宝箱\n3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SocialState& s = client->Social;
-    s.ScoreInfoAmounts[0] = c.ownAmount;
+    s.OwnChestPick = c.ownPick;
+    s.ChestChosen = false;
     s.ChestCountdownOn = true;
     s.ChestSeconds = 5;
     s.ChestTicks = 0;
     loop.Advance(static_cast<std::uint64_t>(c.secondsToEnd) * 1000 - kTickMs);
     EXPECT_TRUE(s.ChestCountdownOn);
+    EXPECT_EQ(Form().LbProp.Caption, c.caption);  // the second before the chests open
     loop.Advance(kTickMs);
     EXPECT_FALSE(s.ChestCountdownOn);
-    EXPECT_EQ(Form().LbProp.Caption, c.caption);
   }
 }
 
@@ -167,6 +173,30 @@ TEST_F(PropsPumpTest, ResizeTellsThePluginAndUnloadStopsAndReleasesIt) {
   EXPECT_EQ(exitCodes, std::vector<std::int16_t>{1});
   EXPECT_FALSE(client->Social.PropPlugin);
   EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::NotRunning);
+}
+
+}  // namespace
+}  // namespace kelmar
+
+namespace kelmar {
+namespace {
+
+TEST_F(PropsPumpTest, AKeyCodeBeyondSixteenBitsSwitchesThePropsOffAndTheGameGoesOn) {
+  for (const char* text : {"40000", "-1e9", "1e300"}) {
+    SCOPED_TRACE(text);
+    SetUp();
+    plugin->items = {{4, text, {}, {}}, {0, "after", {}, {}}};
+    loop.Advance(kTickMs);
+    EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::SwitchedOff);
+    EXPECT_FALSE(client->Social.PropPolling);
+    EXPECT_EQ(exitCodes.back(), 0);
+    EXPECT_EQ(plugin->fetched, 1) << "nothing more is fetched once the props are off";
+  }
+  // A key code in range is the table's key, as before.
+  SetUp();
+  plugin->items = {{4, "112", {}, {}}};
+  loop.Advance(kTickMs);
+  EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::Running);
 }
 
 }  // namespace

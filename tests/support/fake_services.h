@@ -20,7 +20,8 @@ namespace kelmar {
 
 struct FakeSystemServices {
   ClientServices ServicesOn(EventLoop& eventLoop, Socket& winsock) {
-    ClientServices services{eventLoop, winsock, windows, box, screen, lock, plugins, files, environment,
+    ClientServices services{eventLoop, winsock, windows, box, screen, lock,
+                            pluginLoader ? *pluginLoader : plugins, files, environment,
                             soundDevice ? *soundDevice : sound};
     services.Desktop = &shell;
     return services;
@@ -37,6 +38,8 @@ struct FakeSystemServices {
   RecordingShell shell;
   // A real device in place of the recording one, when a test sets it.
   SoundDevice* soundDevice = nullptr;
+  // A loader of the test's own plug-ins in place of the one that has none.
+  PropPluginLoader* pluginLoader = nullptr;
 };
 
 struct FakeServices : FakeSystemServices {
