@@ -1,5 +1,5 @@
 // The table server with props on: the seats allow the client's props, a
-// hand ends with the props score of its winning team, and props messages
+// hand's result rows follow the props score of its winning team, and props messages
 // go out as the test plug-in reads them.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(TableServerProps, TheSeatsAllowPropsOnlyWhenTheyAreOn) {
   }
 }
 
-TEST(TableServerProps, AHandEndsWithThePropsScoreOfItsWinners) {
+TEST(TableServerProps, TheResultRowsFollowThePropsScoreOfTheWinners) {
   TableConfig config;
   config.PropsOn = true;
   config.Seed = 3;
@@ -34,20 +34,20 @@ TEST(TableServerProps, AHandEndsWithThePropsScoreOfItsWinners) {
   const test::ScriptedHand hand = test::PlayOneHand(core);
   ASSERT_TRUE(hand.Finished);
 
-  std::size_t row = 0;
+  std::size_t firstRow = 0;
   int rows = 0;
   int winningTeam = -1;
   for (std::size_t i = 0; i < hand.Sent.size(); ++i) {
     if (hand.Sent[i].Code() != kHandResultRow) continue;
     const msg::HandResultRow result = msg::HandResultRow::Parse(hand.Sent[i]);
     if (result.HandOutcome == 1) winningTeam = TeamOf(SeatFromBit(result.SeatBit));
-    row = i;
-    ++rows;
+    if (rows++ == 0) firstRow = i;
   }
   ASSERT_EQ(rows, 6);
-  ASSERT_LT(row + 1, hand.Sent.size());
-  const NetMessage& score = hand.Sent[row + 1];
-  ASSERT_EQ(score.Code(), kPropScoreMessage) << "the score follows the sixth row";
+  ASSERT_GT(firstRow, 0u);
+  EXPECT_EQ(test::OfCode(hand.Sent, kPropScoreMessage).size(), 1u);
+  const NetMessage& score = hand.Sent[firstRow - 1];
+  ASSERT_EQ(score.Code(), kPropScoreMessage) << "the score comes before the first row";
   const props_wire::Score seats = props_wire::ReadPropScore(score.Bytes());
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const bool won = TeamOf(seat) == winningTeam;

@@ -26,9 +26,10 @@ Options:
   --refuse-login       answer every login with a refusal ("not verified")
   --ad-url URL         advert page address in the login reply (default none)
   --props              switch the client's props on: the seats' player
-                       information allows them, and each hand ends with a
-                       props score (code 46) in which every seat of the
-                       winning team wins 500 gold and two flowers
+                       information allows them, and the result rows of each
+                       hand follow a props score (code 46) in which every
+                       seat of the winning team wins 500 gold and two
+                       flowers
   --bot-delay-ms N     how long a bot thinks before it plays (default 800)
   --exit-after-client  end when the client closes its link, or when a link
                        the server dropped is not reconnected within 70 s

@@ -213,6 +213,9 @@ void TableCore::EndHand() {
   AddNote("game " + std::to_string(gameNumber_) + " over, team " + std::to_string(hand_->WinningTeam()) +
           " won");
   const HandResult result = round_.Score(*hand_);
+  // The props score comes first: the client holds the sixth row back for
+  // the plug-in's show only when the score is already there.
+  if (config_.PropsOn) Send(PropScoreMessage(profiles_, hand_->WinningTeam()));
   for (int seat = 0; seat < kSeatCount; ++seat) {
     SeatProfile& profile = profiles_[seat];
     const SeatResult& line = result[seat];
@@ -225,7 +228,6 @@ void TableCore::EndHand() {
       ++profile.Losses;
     }
   }
-  if (config_.PropsOn) Send(PropScoreMessage(profiles_, hand_->WinningTeam()));
   Send(TableStartInfoMessage(round_.HandsInRound() == 0));
   for (int k = 1; k < kSeatCount; ++k)
     Send(PlayerReadyMessage(profiles_[(clientSeat_ + k) % kSeatCount].Account));

@@ -27,7 +27,7 @@ struct TableConfig {
   std::string AdUrl;
   std::uint32_t BaseStake = 100;
   // The seats' player information switches the client's props on; each
-  // hand then ends with a props score.
+  // hand's result rows then follow a props score.
   bool PropsOn = false;
 };
 

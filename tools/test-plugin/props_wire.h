@@ -7,11 +7,11 @@
 //
 //   code 44, a props message: byte 8 what it is (1 a system line, 2 a
 //            notice), bytes 16..255 the text.
-//   code 46, the props score of a hand: for each seat s (0..5, as the
-//            server numbers them) a block at 8 + 40 s: the gold won (4
-//            bytes), the label shown before it (16 bytes), the prizes
-//            won, separated by "|" (20 bytes). A seat that won nothing has
-//            a block of zeros.
+//   code 46, the props score of a hand, sent before its result rows: for
+//            each seat s (0..5, as the server numbers them) a block at
+//            8 + 40 s: the gold won (4 bytes), the label shown before it
+//            (16 bytes), the prizes won, separated by "|" (20 bytes). A
+//            seat that won nothing has a block of zeros.
 #include <array>
 #include <cstddef>
 #include <cstdint>

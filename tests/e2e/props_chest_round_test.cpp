@@ -1,0 +1,202 @@
+// The real client with the test plug-in in its program folder, at the table
+// server with props on: the host loads the plug-in, the client starts it
+// when it is seated, hands it the props messages, a hand's end brings the
+// treasure-chest round before the result board, and a closed table stops
+// it. A plug-in whose chest
+// layout the client cannot use is switched off and the game goes on.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/child_process.h"
+#include "e2e/e2e_support.h"
+
+namespace kelmar {
+namespace {
+
+namespace fs = std::filesystem;
+using Stream = ChildProcess::Stream;
+
+constexpr double kLimit = 20.0;
+// A whole hand with two-second turns.
+constexpr double kHandLimit = 150.0;
+const std::string kTestPlugin = KELMAR_BINARY_DIR "/tools/test-plugin/PropDll.so";
+const std::string kImportPath = "/usr/bin/import";
+
+class PropsChestRoundTest : public RealWindowTest {
+ protected:
+  void SetUp() override {
+    RealWindowTest::SetUp();
+    ASSERT_TRUE(fs::exists(kImportPath)) << "needs ImageMagick's import (scripts/setup-deps installs it)";
+    // The client looks for its plug-in beside its own file and for its
+    // sounds in ../common.
+    const fs::path bin = fs::path(program_.Path()) / "bin";
+    fs::create_directories(bin / "plugin" / "tools");
+    std::error_code linkError;
+    fs::create_hard_link(kKelmarPath, bin / "kelmar", linkError);
+    if (linkError) fs::copy_file(kKelmarPath, bin / "kelmar");
+    fs::create_directory_symlink(fs::path(KELMAR_BINARY_DIR) / "common", fs::path(program_.Path()) / "common");
+    fs::copy_file(kTestPlugin, bin / "plugin" / "tools" / "PropDll.so");
+    client_ = (bin / "kelmar").string();
+    log_ = (fs::path(program_.Path()) / "calls.log").string();
+    script_ = (fs::path(program_.Path()) / "script.txt").string();
+  }
+
+  EnvOverrides ClientEnv(const std::string& script) const {
+    std::ofstream(script_) << script;
+    EnvOverrides env = Env();
+    env.emplace_back("KELMAR_TEST_PLUGIN_LOG", log_);
+    env.emplace_back("KELMAR_TEST_PLUGIN_SCRIPT", script_);
+    return env;
+  }
+
+  std::vector<std::string> Calls() const {
+    std::ifstream file(log_);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+  }
+  // The whole log, for a failure's message.
+  std::string CallLog() const {
+    std::string text = "\nthe plug-in's calls:\n";
+    for (const std::string& line : Calls()) text += "  " + line.substr(0, 200) + "\n";
+    return text;
+  }
+  static bool Has(const std::vector<std::string>& calls, const std::string& start) {
+    return std::any_of(calls.begin(), calls.end(), [&](const std::string& l) { return l.starts_with(start); });
+  }
+  // Waits until the plug-in was called with a line that starts so.
+  bool WaitForCall(const std::string& start, double limitSeconds) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (Has(Calls(), start)) return true;
+      usleep(50 * 1000);
+    }
+    return false;
+  }
+
+  // The colour of one pixel of the window, as r, g, b.
+  std::optional<std::array<int, 3>> PixelAt(const std::string& window, int x, int y) {
+    const std::optional<std::string> text =
+        RunForOutput({kImportPath, "-window", window, "-crop", "1x1+" + std::to_string(x) + "+" + std::to_string(y),
+                      "-depth", "8", "txt:-"},
+                     Env(), 10.0);
+    if (!text) return std::nullopt;
+    std::array<int, 3> rgb{};
+    const std::size_t at = text->find("0,0: (");
+    if (at == std::string::npos || std::sscanf(text->c_str() + at, "0,0: (%d,%d,%d", &rgb[0], &rgb[1], &rgb[2]) != 3)
+      return std::nullopt;
+    return rgb;
+  }
+
+  struct Table {
+    std::unique_ptr<ChildProcess> Server;
+    std::unique_ptr<ChildProcess> Lobby;
+    std::string Window;
+  };
+  // The client at the table server with props on, seated.
+  void Seat(const std::string& script, Table& table, ClientPid& client) {
+    int port = 0;
+    table.Server = StartTableServer({"--exit-after-client", "--stdin-commands", "--bot-delay-ms", "0", "--seed",
+                                     "5", "--turn-seconds", "2", "--props", "--max-seconds", "280"},
+                                    Env(), port);
+    ASSERT_TRUE(table.Server) << "the table server did not come up";
+    // Field 14 allows props; the fields before it name no proxy and no
+    // other lobby.
+    const std::string line = "e2e$tkt-77$127.0.0.1$" + std::to_string(port) + "$上海$0$$0$$$0$$$1$0$";
+    table.Lobby = std::make_unique<ChildProcess>(
+        ChildProcess::Options{.Args = {kLobbyPath, "--client", client_, "--launch-line", line}, .Env = ClientEnv(script)});
+    const std::optional<std::string> started =
+        table.Lobby->WaitForLineStartingWith(Stream::Out, "client started pid ", kLimit);
+    ASSERT_TRUE(started.has_value());
+    client.Pid = std::stoi(started->substr(19));
+    ASSERT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "send code=16 table-status", kLimit));
+    table.Window = WaitForWindow("Vostrel");
+    ASSERT_FALSE(table.Window.empty()) << "no table window on the screen";
+  }
+  void Leave(Table& table, ClientPid& client) {
+    table.Lobby->WriteLine("quit");
+    EXPECT_TRUE(table.Lobby->WaitForExit(kLimit).has_value());
+    table.Server->WriteLine("drop");
+    EXPECT_TRUE(WaitForOrphanExit(client.Pid, kLimit).has_value());
+    table.Server->WriteLine("quit");
+    EXPECT_TRUE(table.Server->WaitForExit(kLimit).has_value());
+  }
+
+  TempDir program_;
+  std::string client_;
+  std::string log_;
+  std::string script_;
+};
+
+TEST_F(PropsChestRoundTest, AHandEndsWithTheChestRoundAndThenTheBoard) {
+  ClientPid client;
+  Table table;
+  ASSERT_NO_FATAL_FAILURE(Seat("", table, client));
+  ASSERT_TRUE(WaitForCall("Initdll \"e2e\" * \"DLL\" ", kLimit)) << "the plug-in was not started";
+  EXPECT_TRUE(WaitForCall("GetBaoInfo ", kLimit));
+
+  // A props message becomes a system line through the send buffer.
+  table.Server->WriteLine("prop-line 道具系统已启动");
+  EXPECT_TRUE(WaitForCall("Rec_MSG msg(44)", kLimit));
+  EXPECT_TRUE(WaitForCall("CheckSendBuff -> 1", kLimit));
+
+  table.Server->WriteLine("deal");
+  ASSERT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "send code=46 props-score", kHandLimit))
+      << "the hand did not end";
+  ASSERT_TRUE(WaitForCall("Rec_MSG msg(46)", kLimit));
+  ASSERT_TRUE(WaitForCall("GetScoreInfo ", kLimit)) << CallLog();
+  EXPECT_TRUE(WaitForCall("InitShowEnd", kLimit));
+  // The score is there at the first ask; the chests are then on the table
+  // for the pick: the first place of the first row shows a closed chest,
+  // its wooden body 12, 26 into the picture.
+  const std::vector<std::string> calls = Calls();
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& l) {
+    return l.starts_with("GetScoreInfo ") && l.ends_with("-> 1");
+  })) << CallLog();
+  const std::optional<std::array<int, 3>> body = PixelAt(table.Window, 376 + 12, 200 + 26);
+  ASSERT_TRUE(body.has_value());
+  EXPECT_EQ(*body, (std::array<int, 3>{140, 82, 34})) << "no closed chest in the first place";
+
+  // Opened after the pick's seconds, counted up, put away; then the board,
+  // whose ready countdown says ready and the next hand is dealt.
+  EXPECT_TRUE(WaitForCall("ShowGif 1 true", kLimit));
+  EXPECT_TRUE(WaitForCall("ShowGif 1 false", kLimit));
+  EXPECT_TRUE(WaitForCall("initshownext false", kLimit));
+  EXPECT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "recv code=16 ready", 40.0))
+      << "the board after the chests did not lead to the next hand";
+  EXPECT_TRUE(WaitForCall("initshownext true", kLimit)) << "the next deal did not clear the chests";
+
+  // A closed table stops the plug-in.
+  table.Server->WriteLine("close-table 牌桌已关闭");
+  EXPECT_TRUE(WaitForCall("InitExit 0", kLimit)) << CallLog();
+
+  for (const std::string& line : Calls()) EXPECT_EQ(line.find("tkt-77"), std::string::npos) << line;
+  Leave(table, client);
+}
+
+TEST_F(PropsChestRoundTest, AChestTimingOfNoFramesSwitchesThePropsOffAndTheGameGoesOn) {
+  ClientPid client;
+  Table table;
+  ASSERT_NO_FATAL_FAILURE(Seat("timing 60 0\n", table, client));
+  ASSERT_TRUE(WaitForCall("GetBaoInfo ", kLimit));
+  table.Server->WriteLine("deal");
+  ASSERT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "send code=46 props-score", kHandLimit))
+      << "the hand did not end";
+  EXPECT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "recv code=16 ready", 40.0))
+      << "the board did not come and lead to the next hand";
+  const std::vector<std::string> calls = Calls();
+  EXPECT_FALSE(Has(calls, "GetScoreInfo")) << "a plug-in that was refused still ran";
+  EXPECT_FALSE(Has(calls, "ShowGif"));
+  Leave(table, client);
+}
+
+}  // namespace
+}  // namespace kelmar
