@@ -161,7 +161,7 @@ TEST_F(PropsChestRoundTest, AHandEndsWithTheChestRoundAndThenTheBoard) {
   EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& l) {
     return l.starts_with("GetScoreInfo ") && l.ends_with("-> 1");
   })) << CallLog();
-  const std::optional<std::array<int, 3>> body = PixelAt(table.Window, 376 + 12, 200 + 26);
+  const std::optional<std::array<int, 3>> body = PixelAt(table.Window, 376 + 12, 310 + 26);
   ASSERT_TRUE(body.has_value());
   EXPECT_EQ(*body, (std::array<int, 3>{140, 82, 34})) << "no closed chest in the first place";
 

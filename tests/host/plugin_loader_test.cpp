@@ -144,11 +144,11 @@ TEST_F(PluginLoaderTest, EveryMethodIsCalledByNameAndWritesItsArgumentsBack) {
   PicturePtr closed, open;
   EXPECT_TRUE(plugin->GetBaoInfo(slots, centre, seats, notice, timing, closed, chestSize, open, openSize));
   ASSERT_EQ(slots.size(), 25u);
-  EXPECT_EQ(slots[0], (std::array<std::int32_t, 2>{376, 200}));
-  EXPECT_EQ(slots[24], (std::array<std::int32_t, 2>{600, 416}));
+  EXPECT_EQ(slots[0], (std::array<std::int32_t, 2>{376, 310}));
+  EXPECT_EQ(slots[24], (std::array<std::int32_t, 2>{600, 510}));
   EXPECT_EQ(seats.size(), 6u);
   EXPECT_EQ(centre, (std::array<std::int32_t, 2>{512, 330}));
-  EXPECT_EQ(notice, (std::array<std::int32_t, 2>{512, 150}));
+  EXPECT_EQ(notice, (std::array<std::int32_t, 2>{512, 250}));
   EXPECT_EQ(timing, (std::array<std::int16_t, 2>{60, 20}));
   ASSERT_TRUE(closed && open);
   EXPECT_EQ((std::array<std::int32_t, 2>{closed->Width, closed->Height}), chestSize);
@@ -243,11 +243,14 @@ TEST_F(PluginLoaderTest, EveryMethodIsCalledByNameAndWritesItsArgumentsBack) {
 
 // What the outputs of one method hold after the call.
 struct BadCase {
+  const char* Name;
   const char* Script;
   // Runs the method and says what came back, as text.
   std::string (*Run)(PropPlugin&);
   const char* Expected;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.Name; }
 
 std::string RunInitdll(PropPlugin& p) {
   std::string name = "e2e", ticket = "secret";
@@ -330,22 +333,23 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, PluginBadAnswerTest,
     ::testing::Values(
         // A huge text, a grid for a number, a number of another kind.
-        BadCase{"bad Initdll", RunInitdll, "1 [][] 0 0"},
-        BadCase{"bad SetUserinfo", RunSetUserinfo, "1 [] 000"},
-        BadCase{"bad Rec_MSG", RunRecMsg, "0"},
-        BadCase{"bad InitExit", RunInitExit, "0"},
-        BadCase{"send 0 hello\nbad GetSendBuff", RunGetSendBuff, "-1 [] 0 0 0"},
-        BadCase{"bad GetScoreInfo", RunGetScoreInfo, "1[][][][][][] 0 0 0 0 0 0 []"},
+        BadCase{"BadInitdll", "bad Initdll", RunInitdll, "1 [][] 0 0"},
+        BadCase{"BadSetUserinfo", "bad SetUserinfo", RunSetUserinfo, "1 [] 000"},
+        BadCase{"BadRecMsg", "bad Rec_MSG", RunRecMsg, "0"},
+        BadCase{"BadInitExit", "bad InitExit", RunInitExit, "0"},
+        BadCase{"BadGetSendBuff", "send 0 hello\nbad GetSendBuff", RunGetSendBuff, "-1 [] 0 0 0"},
+        BadCase{"BadGetScoreInfo", "bad GetScoreInfo", RunGetScoreInfo, "1[][][][][][] 0 0 0 0 0 0 []"},
         // One broken output empties the whole chest layout.
-        BadCase{"bad GetBaoInfo", RunGetBaoInfo, "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
-        BadCase{"timing 70000 20", RunGetBaoInfo, "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
+        BadCase{"BadGetBaoInfo", "bad GetBaoInfo", RunGetBaoInfo, "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
+        BadCase{"TimingOutOfRange", "timing 70000 20", RunGetBaoInfo, "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
         // Shapes the interface carries come as they are, for the caller to judge.
-        BadCase{"slots 24", RunGetBaoInfo, "1 slots 24 seats 6 timing 60,20 size 48 pictures 11"},
-        BadCase{"slots 0\ntiming 60 0", RunGetBaoInfo, "1 slots 0 seats 6 timing 60,0 size 48 pictures 11"},
-        BadCase{"chests off", RunGetBaoInfo, "0 slots 25 seats 6 timing 60,20 size 48 pictures 11"},
-        BadCase{"initdll false", RunInitdll, "0 [e2e][secret] 1 5"},
-        BadCase{"missing GetScoreInfo", RunGetScoreInfo,
-                "0[old][old][old][old][old][old] 7 7 7 7 7 7 [old]"}));
+        BadCase{"TwentyFourSlots", "slots 24", RunGetBaoInfo, "1 slots 24 seats 6 timing 60,20 size 48 pictures 11"},
+        BadCase{"NoSlotsNoFrames", "slots 0\ntiming 60 0", RunGetBaoInfo, "1 slots 0 seats 6 timing 60,0 size 48 pictures 11"},
+        BadCase{"ChestsOff", "chests off", RunGetBaoInfo, "0 slots 25 seats 6 timing 60,20 size 48 pictures 11"},
+        BadCase{"InitdllRefuses", "initdll false", RunInitdll, "0 [e2e][secret] 1 5"},
+        BadCase{"MissingGetScoreInfo", "missing GetScoreInfo", RunGetScoreInfo,
+                "0[old][old][old][old][old][old] 7 7 7 7 7 7 [old]"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.Name); });
 
 TEST(PluginPictureTest, APictureThatDoesNotDecodeOrIsTooLargeIsNone) {
   EXPECT_EQ(PluginPicture({}), nullptr);

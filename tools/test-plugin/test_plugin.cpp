@@ -278,21 +278,22 @@ void PropObject::Initdll() {
 }
 
 void PropObject::GetBaoInfo() {
-  // Five rows of five chests across the middle of the 1024 x 768 table.
+  // Five rows of five chests across the lower middle of the 1024 x 768
+  // table, with the notice above them.
   std::vector<std::int32_t> slots;
   for (int k = 0; k < script_.Slots; ++k) {
     const int group = (k / 5) % 5;
     const int place = k % 5;
     slots.push_back(376 + 56 * place);
-    slots.push_back(200 + 54 * group);
+    slots.push_back(310 + 50 * group);
   }
-  // Where an opened chest comes to rest: below the own hand's names, then
-  // round the table as the seats sit.
-  const std::vector<std::int32_t> seats = {480, 520, 170, 380, 170, 190, 480, 110, 790, 190, 790, 380};
+  // Where an opened chest comes to rest: beside each seat's avatar and
+  // marks, from the own seat round the table.
+  const std::vector<std::int32_t> seats = {380, 540, 20, 236, 60, 150, 400, 110, 900, 180, 940, 236};
   GiveInts(0, slots, 2);
   GiveInts(1, {512, 330});
   GiveInts(2, seats, 2);
-  GiveInts(3, {512, 150});
+  GiveInts(3, {512, 250});
   GiveInts(4, {script_.TimingMs, script_.TimingFrames});
   GiveBytes(5, ClosedChestGif(), KELMAR_VARIANT_PICTURE, 0);
   GiveInts(6, {kClosedChestWidth, kClosedChestHeight});
