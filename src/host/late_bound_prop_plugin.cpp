@@ -1,10 +1,12 @@
 #include "host/late_bound_prop_plugin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
 
 #include "platform/gif_decoder.h"
+#include "shared/text.h"
 
 namespace kelmar {
 namespace {
@@ -36,9 +38,14 @@ struct Answers {
 
 bool Fits(const PluginAnswer& a, std::int32_t kind, std::uint32_t dims) { return a.Taken && a.Value.Is(kind, dims); }
 
+// Texts are UTF-8 inside the program; one that is not is no text.
+bool AllText(const std::vector<std::string>& texts) {
+  return std::all_of(texts.begin(), texts.end(), [](const std::string& t) { return IsValidUtf8(t); });
+}
+
 Took TakeText(const PluginAnswer& a, std::string& out) {
   if (!a.Given) return Took::Kept;
-  if (Fits(a, KELMAR_VARIANT_STRING, 0)) {
+  if (Fits(a, KELMAR_VARIANT_STRING, 0) && IsValidUtf8(a.Value.AsText())) {
     out = a.Value.AsText();
     return Took::Value;
   }
@@ -105,7 +112,7 @@ template <std::size_t N>
 Took TakeTexts(const PluginAnswer& a, std::array<std::string, N>& out) {
   if (!a.Given) return Took::Kept;
   for (std::string& text : out) text.clear();
-  if (!Fits(a, KELMAR_VARIANT_STRING, 1) || a.Value.Texts.size() != N) return Took::Neutral;
+  if (!Fits(a, KELMAR_VARIANT_STRING, 1) || a.Value.Texts.size() != N || !AllText(a.Value.Texts)) return Took::Neutral;
   for (std::size_t k = 0; k < N; ++k) out[k] = a.Value.Texts[k];
   return Took::Value;
 }
@@ -116,7 +123,8 @@ Took TakeItems(const PluginAnswer& a, ScoreInfoItemArray& out) {
     for (std::string& text : row) text.clear();
   const std::uint32_t rows = static_cast<std::uint32_t>(out.size());
   const std::uint32_t columns = static_cast<std::uint32_t>(out[0].size());
-  if (!Fits(a, KELMAR_VARIANT_STRING, 2) || a.Value.Count != rows || a.Value.Columns != columns)
+  if (!Fits(a, KELMAR_VARIANT_STRING, 2) || a.Value.Count != rows || a.Value.Columns != columns ||
+      !AllText(a.Value.Texts))
     return Took::Neutral;
   for (std::uint32_t r = 0; r < rows; ++r)
     for (std::uint32_t c = 0; c < columns; ++c) out[r][c] = a.Value.Texts[r * columns + c];

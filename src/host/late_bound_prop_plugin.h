@@ -2,8 +2,8 @@
 // The props plug-in over a plug-in object: each method a late-bound call by
 // name, the typed arguments as variants and the answers turned back into
 // the typed outputs. Nothing the library answers is trusted: an output it
-// answered with the wrong kind or shape, or too large, gets an empty or
-// zero value (a list is never padded or cut to the length the caller
+// answered with the wrong kind or shape, too large, or with a text that is
+// not UTF-8, gets an empty or zero value (a list is never padded or cut to the length the caller
 // wants, so the caller's own checks see what came); an output it did not
 // write keeps its value; a missing method or a failed call gives the
 // neutral result (false, 0).

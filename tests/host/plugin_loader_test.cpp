@@ -273,6 +273,10 @@ std::string RunGetBaoInfo(PropPlugin& p) {
 }
 
 std::string RunGetSendBuff(PropPlugin& p) {
+  // The script's items are handed out once the plug-in has started.
+  std::string name = "e2e", ticket = "secret";
+  std::int16_t size = 1, code = 0;
+  p.Initdll(name, ticket, "DLL", 1, "kelmar", size, code);
   PicturePtr item;
   std::string text = "old";
   std::vector<std::uint8_t> message(3);
@@ -338,6 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadRecMsg", "bad Rec_MSG", RunRecMsg, "0"},
         BadCase{"BadInitExit", "bad InitExit", RunInitExit, "0"},
         BadCase{"BadGetSendBuff", "send 0 hello\nbad GetSendBuff", RunGetSendBuff, "-1 [] 0 0 0"},
+        BadCase{"TextNotUtf8", "send 0 \xff\xfe", RunGetSendBuff, "0 [] 0 0 0"},
         BadCase{"BadGetScoreInfo", "bad GetScoreInfo", RunGetScoreInfo, "1[][][][][][] 0 0 0 0 0 0 []"},
         // One broken output empties the whole chest layout.
         BadCase{"BadGetBaoInfo", "bad GetBaoInfo", RunGetBaoInfo, "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
