@@ -122,6 +122,14 @@ void AfterSlides(Client& client) {
   }
 }
 
+// The chest of the first queued move; none, and the moves stopped, when it
+// is no longer on the table.
+Image* QueuedChest(Client& client) {
+  Image* chest = Chest(client, client.Social.Slides.front().Chest);
+  if (!chest) StopChestSlides(client);
+  return chest;
+}
+
 void MoveSlidingChest(Client& client, Image& chest) {
   const ChestSlideStep& step = client.Social.SlideStep;
   chest.Left = step.X0 + step.Step * step.DX;
@@ -139,11 +147,8 @@ void NextSlide(Client& client) {
     return;
   }
   const ChestSlide slide = s.Slides.front();
-  Image* chest = Chest(client, slide.Chest);
-  if (!chest) {
-    StopChestSlides(client);
-    return;
-  }
+  Image* chest = QueuedChest(client);
+  if (!chest) return;
   const ChestLayout& layout = s.Chests;
   double x1 = 0;
   double y1 = 0;
@@ -289,11 +294,8 @@ void TimerSlide_Timer(Client& client) {
     return;
   }
   const ChestSlide slide = s.Slides.front();
-  Image* chest = Chest(client, slide.Chest);
-  if (!chest) {
-    StopChestSlides(client);
-    return;
-  }
+  Image* chest = QueuedChest(client);
+  if (!chest) return;
   if (s.SlideStep.Step < kSlideSteps) {
     ++s.SlideStep.Step;
     MoveSlidingChest(client, *chest);

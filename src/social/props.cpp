@@ -160,10 +160,12 @@ void ShowPropNotice(Client& client, std::string& text, std::vector<std::int32_t>
   Label& notice = client.Main().LbProp;
   SocialState& s = client.Social;
   notice.Visible = false;
-  notice.Width = geometry[0];
-  notice.Height = geometry[1];
-  notice.Left = geometry[2];
-  notice.Top = geometry[3];
+  // Places and sizes stay on a 16-bit table whatever the plug-in asks.
+  const auto fit = [](std::int32_t value) { return std::clamp(value, -kMaxCoordinate, kMaxCoordinate); };
+  notice.Width = std::max(fit(geometry[0]), 0);
+  notice.Height = std::max(fit(geometry[1]), 0);
+  notice.Left = fit(geometry[2]);
+  notice.Top = fit(geometry[3]);
   // A style the plug-in left short or out of range keeps the label's own.
   if (style.size() >= kNoticeStyleSize) {
     if (style[2] > 0 && style[2] <= kMaxNoticeFontSize) notice.FontSize = style[2];

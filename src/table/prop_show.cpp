@@ -1,11 +1,22 @@
 #include "table/table.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "state/client.h"
 #include "social/social.h"
 
 namespace kelmar {
 
 namespace {
+
+// No more gold than a coin count can hold, and a number at all.
+constexpr double kMaxPropAmount = 1e15;
+
+bool ScoreInfoFits(const SocialState& s) {
+  return std::all_of(s.ScoreInfoAmounts.begin(), s.ScoreInfoAmounts.end(),
+                     [](double amount) { return std::isfinite(amount) && std::fabs(amount) <= kMaxPropAmount; });
+}
 
 void TellShowNext(Client& client) {
   SocialState& s = client.Social;
@@ -46,6 +57,15 @@ bool PropShowScoreStep(Client& client) {
   }
   if (table.PropScoreReceived) {
     if (s.PropPlugin->GetScoreInfo(s.ScoreInfoLines, s.ScoreInfoAmounts, s.ScoreInfoItems) != 1) return true;
+    if (!ScoreInfoFits(s)) {
+      // Gold that is no number cannot be counted or added to the board:
+      // the board comes without the plug-in's part, and the props go off.
+      s.ScoreInfoLines = {};
+      s.ScoreInfoAmounts = {};
+      s.ScoreInfoItems = {};
+      SwitchPropsOff(client);
+      return true;
+    }
     table.PropScoreReceived = false;
     table.ScoreStepPending = false;
     s.ChestChosen = false;

@@ -123,6 +123,8 @@ MainForm::MainForm() {
   pic4.Picture = LoadFormPicture(FormPicture::kTableBlue);
 
   ImgIcon.Picture = LoadFormPicture(FormPicture::kWindowIcon);
+  // The window's own icon, which the painted title bar shows small.
+  Icon = ImgIcon.Picture.Get();
   lcaption.Caption = "Vostrel";
   TransparentLabel(lcaption, kBlack);
   Font(lcaption, 10.5, true);

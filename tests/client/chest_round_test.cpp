@@ -2,6 +2,7 @@
 // treasure-chest round that ends a hand in chest mode.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,15 @@ TEST_F(PropsTest, ANoticeWithATimeoutHidesItselfAndOneWithoutStays) {
     EXPECT_EQ(notice.Visible, c.shownAfterASecond);
     notice.Visible = false;
   }
+  // A place or size off any table is held at the table's 16-bit bounds.
+  std::string text = "x";
+  std::vector<std::int32_t> far{2000000000, -5, -2000000000, 40000};
+  std::vector<std::int32_t> none;
+  ShowPropNotice(*client, text, far, none);
+  EXPECT_EQ(notice.Width, 32767);
+  EXPECT_EQ(notice.Height, 0);
+  EXPECT_EQ(notice.Left, -32767);
+  EXPECT_EQ(notice.Top, 32767);
 }
 
 class ChestRoundTest : public ChestFixture {
@@ -328,6 +338,24 @@ TEST_F(ChestRoundTest, NoSeatWonAndTheBoardComesAtOnce) {
   EXPECT_EQ(plugin->Count("initshownext off"), 1);
   EXPECT_FALSE(Form().ImgProp[0].Visible);
   EXPECT_FALSE(client->Social.ChestCountdownOn);
+}
+
+TEST_F(ChestRoundTest, GoldThatIsNoNumberSwitchesThePropsOffAndTheBoardComesWithoutIt) {
+  for (const double amount : {std::nan(""), HUGE_VAL, -1e300}) {
+    SCOPED_TRACE(amount);
+    SetUp();
+    plugin->scoreItems[0][0] = "我";
+    plugin->scoreAmounts[3] = amount;
+    EndHand();
+    loop.Advance(kTickMs);
+    EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::SwitchedOff);
+    EXPECT_EQ(plugin->Count("InitExit 0"), 1);
+    EXPECT_FALSE(Form().ImgProp.Exists(1));
+    EXPECT_EQ(client->Table.HandsPlayed, 1);
+    EXPECT_EQ(client->Social.ScoreInfoAmounts[3], 0);
+    loop.Advance(10 * kTickMs);
+    EXPECT_EQ(client->Table.HandsPlayed, 1);
+  }
 }
 
 TEST_F(ChestRoundTest, TheResultNoticeIsSizedForItsWidestLine) {

@@ -79,6 +79,10 @@ TEST_F(SkinFrameTest, TheFrameIsPaintedForEachSizeCallWithTheTitleBarPlaced) {
       EXPECT_EQ(form.lcaption.Left, 300);
       EXPECT_EQ(form.lcaption.Top, 25);
       EXPECT_EQ(form.lcaption.ForeColor, kWhite);
+      // The window's icon, small, left of the caption.
+      EXPECT_EQ(form.ImgIcon.Picture.Get(), form.Icon.Get());
+      EXPECT_TRUE(form.ImgIcon.Stretch);
+      EXPECT_EQ(form.ImgIcon.Left + form.ImgIcon.Width, 290);
     }
     client.reset();
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,8 +85,8 @@ TEST(SleepSeconds, BlocksForRoundedMillisecondsAndRunsNothing) {
 }
 
 TEST(FileExists, ComparesTheExactFileName) {
-  std::string pattern = (fs::path(testing::TempDir()) / "exists-XXXXXX").string();
-  const fs::path folder = mkdtemp(pattern.data());
+  const TempFolder temp("exists");
+  const fs::path& folder = temp.Path();
   std::ofstream(folder / "info.qv") << "x";
   fs::create_directory(folder / "sub");
   struct Case {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
 #include <cstdlib>
 #include <filesystem>
 
@@ -36,13 +37,8 @@ TEST(JoinPath, OneSeparatorBetweenFolderAndName) {
 
 class IniFileTest : public testing::Test {
  protected:
-  IniFileTest() {
-    std::string pattern = (fs::path(testing::TempDir()) / "inifile-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-  }
-  ~IniFileTest() override { fs::remove_all(folder_); }
-
-  std::string folder_;
+  TempFolder temp_{"inifile"};
+  std::string folder_ = temp_.Path().string();
 };
 
 TEST_F(IniFileTest, StartsWithoutAFileName) {

@@ -23,32 +23,10 @@ constexpr double kLimit = 20.0;
 class ChatRoundTripTest : public RealWindowTest {};
 
 TEST_F(ChatRoundTripTest, TypedLinesGoThroughTheTableServerAndComeBack) {
-  int port = 0;
-  std::unique_ptr<ChildProcess> server = StartTableServer(
-      {"--exit-after-client", "--stdin-commands", "--bot-delay-ms", "0", "--seed", "7"}, Env(), port);
-  ASSERT_TRUE(server) << "the table server did not come up";
-
-  ClientPid client;
-  ChildProcess lobby({.Args = {kLobbyPath, "--client", kKelmarPath, "--launch-line",
-                               "e2e$tkt-1$127.0.0.1$" + std::to_string(port) + "$上海$"},
-                      .Env = Env()});
-  const std::optional<std::string> started =
-      lobby.WaitForLineStartingWith(Stream::Out, "client started pid ", kLimit);
-  ASSERT_TRUE(started.has_value());
-  client.Pid = std::stoi(started->substr(19));
-  ASSERT_TRUE(server->WaitForLineStartingWith(Stream::Err, "send code=16 table-status", kLimit));
-  // The sixth seated player brings the table window to the front, which
-  // maps it anew, and then minimizes the lobby: from then on the window
-  // keeps the keyboard.
-  EXPECT_TRUE(lobby.WaitForLine(
-      Stream::Out,
-      [&](const std::string& l) {
-        return l == "got sent 0x112 0xf020 0 from pid " + std::to_string(client.Pid);
-      },
-      kLimit));
-
-  const std::string table = WaitForWindow("Vostrel");
-  ASSERT_FALSE(table.empty()) << "no table window on the screen";
+  Seated seated;
+  ASSERT_NO_FATAL_FAILURE(SeatClient(seated, "7", kLimit));
+  ChildProcess& server = *seated.Server;
+  const std::string& table = seated.Table;
   // The chat box lies at 312..562 x 732..765 of the 1024 x 768 table.
   ASSERT_TRUE(ClickAt(table, 430, 748));
   ASSERT_TRUE(Xdo({"windowfocus", "--sync", table}));
@@ -58,9 +36,9 @@ TEST_F(ChatRoundTripTest, TypedLinesGoThroughTheTableServerAndComeBack) {
   // One run of keys, well inside the 800 ms.
   ASSERT_TRUE(Xdo({"key", "--delay", "5", "Return", "t", "o", "o", "space", "s", "o", "o", "n", "Return"}));
   const std::string echoed = "chat seat=0 private=0 target=- text=hello table";
-  EXPECT_TRUE(server->WaitForLineStartingWith(Stream::Err, "recv code=19 " + echoed, kLimit))
+  EXPECT_TRUE(server.WaitForLineStartingWith(Stream::Err, "recv code=19 " + echoed, kLimit))
       << "the typed line did not reach the server";
-  EXPECT_TRUE(server->WaitForLineStartingWith(Stream::Err, "send code=19 " + echoed, kLimit))
+  EXPECT_TRUE(server.WaitForLineStartingWith(Stream::Err, "send code=19 " + echoed, kLimit))
       << "the server did not send the line back";
 
   // After the limit a line goes again; the toolbar's send button (573, 730,
@@ -70,10 +48,10 @@ TEST_F(ChatRoundTripTest, TypedLinesGoThroughTheTableServerAndComeBack) {
   ASSERT_TRUE(Xdo({"key", "Return"}));
   ASSERT_TRUE(Xdo({"type", "--delay", "30", "by button"}));
   ASSERT_TRUE(ClickAt(table, 598, 745));
-  EXPECT_TRUE(server->WaitForLineStartingWith(
+  EXPECT_TRUE(server.WaitForLineStartingWith(
       Stream::Err, "recv code=19 chat seat=0 private=0 target=- text=by button", kLimit));
   std::vector<std::string> received;
-  for (const std::string& line : server->Lines(Stream::Err)) {
+  for (const std::string& line : server.Lines(Stream::Err)) {
     if (line.starts_with("recv code=19 ")) received.push_back(line.substr(line.find("text=") + 5));
   }
   EXPECT_EQ(received, (std::vector<std::string>{"hello table", "second line", "by button"}));
@@ -82,12 +60,7 @@ TEST_F(ChatRoundTripTest, TypedLinesGoThroughTheTableServerAndComeBack) {
   ASSERT_TRUE(ClickAt(table, 678, 714));
   EXPECT_FALSE(WaitForWindow("聊天").empty()) << "the chat log did not show";
 
-  lobby.WriteLine("quit");
-  EXPECT_TRUE(lobby.WaitForExit(kLimit).has_value());
-  server->WriteLine("drop");
-  EXPECT_TRUE(WaitForOrphanExit(client.Pid, kLimit).has_value());
-  server->WriteLine("quit");
-  EXPECT_TRUE(server->WaitForExit(kLimit).has_value());
+  EndSeated(seated, kLimit);
 }
 
 }  // namespace

@@ -139,6 +139,48 @@ class RealWindowTest : public VirtualScreenTest {
   bool ClickAt(const std::string& window, int x, int y) {
     return Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}) && Xdo({"click", "1"});
   }
+
+  // The table server (bots at once, the seed given), and the client the
+  // lobby stand-in starts on it, seated at the full table: the sixth player
+  // brings the table window to the front, which maps it anew, and then
+  // minimizes the lobby, so from then on the window keeps the keyboard.
+  struct Seated {
+    std::unique_ptr<ChildProcess> Server;
+    std::unique_ptr<ChildProcess> Lobby;
+    ClientPid Client;
+    std::string Table;  // the table window
+  };
+  void SeatClient(Seated& seated, const std::string& seed, double limitSeconds) {
+    int port = 0;
+    seated.Server = StartTableServer(
+        {"--exit-after-client", "--stdin-commands", "--bot-delay-ms", "0", "--seed", seed}, Env(), port);
+    ASSERT_TRUE(seated.Server) << "the table server did not come up";
+    seated.Lobby = std::make_unique<ChildProcess>(ChildProcess::Options{
+        .Args = {kLobbyPath, "--client", kKelmarPath, "--launch-line",
+                 "e2e$tkt-1$127.0.0.1$" + std::to_string(port) + "$上海$"},
+        .Env = Env()});
+    const std::optional<std::string> started =
+        seated.Lobby->WaitForLineStartingWith(ChildProcess::Stream::Out, "client started pid ", limitSeconds);
+    ASSERT_TRUE(started.has_value());
+    seated.Client.Pid = std::stoi(started->substr(19));
+    ASSERT_TRUE(seated.Server->WaitForLineStartingWith(ChildProcess::Stream::Err, "send code=16 table-status",
+                                                       limitSeconds));
+    const std::string minimized = "got sent 0x112 0xf020 0 from pid " + std::to_string(seated.Client.Pid);
+    EXPECT_TRUE(seated.Lobby->WaitForLine(
+        ChildProcess::Stream::Out, [&](const std::string& l) { return l == minimized; }, limitSeconds));
+    seated.Table = WaitForWindow("Vostrel");
+    ASSERT_FALSE(seated.Table.empty()) << "no table window on the screen";
+  }
+  // The lobby quits, the server drops the link, the client ends, the server
+  // quits.
+  void EndSeated(Seated& seated, double limitSeconds) {
+    seated.Lobby->WriteLine("quit");
+    EXPECT_TRUE(seated.Lobby->WaitForExit(limitSeconds).has_value());
+    seated.Server->WriteLine("drop");
+    EXPECT_TRUE(WaitForOrphanExit(seated.Client.Pid, limitSeconds).has_value());
+    seated.Server->WriteLine("quit");
+    EXPECT_TRUE(seated.Server->WaitForExit(limitSeconds).has_value());
+  }
 };
 
 // The lobby's line for a message that reached its window.

@@ -10,6 +10,7 @@
 
 #include "host/program_folder.h"
 #include "support/fake_environment.h"
+#include "support/temp_folder.h"
 
 namespace kelmar {
 namespace {
@@ -18,25 +19,11 @@ namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class FileRegistryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelmar-registry-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    file = folder / "a" / "b" / "registry";
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  fs::path folder;
-  fs::path file;
+  TempFolder temp{"kelmar-registry"};
+  fs::path folder = temp.Path();
+  fs::path file = folder / "a" / "b" / "registry";
 };
 
 TEST_F(FileRegistryTest, MakesItsFileAndFoldersOnTheFirstKeyAndWritesItWhole) {

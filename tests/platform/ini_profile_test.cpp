@@ -11,6 +11,7 @@
 #include <iterator>
 #include <vector>
 
+#include "support/temp_folder.h"
 namespace kelmar {
 namespace {
 
@@ -18,12 +19,7 @@ namespace fs = std::filesystem;
 
 class IniFileFixture {
  protected:
-  IniFileFixture() {
-    std::string pattern = (fs::path(testing::TempDir()) / "ini-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    file_ = (fs::path(folder_) / "test.ini").string();
-  }
-  ~IniFileFixture() { fs::remove_all(folder_); }
+  IniFileFixture() : temp_("ini"), folder_(temp_.Path().string()), file_((temp_ / "test.ini").string()) {}
 
   void SetContent(const std::string& bytes) const { std::ofstream(file_, std::ios::binary) << bytes; }
   std::string Content() const {
@@ -37,6 +33,7 @@ class IniFileFixture {
     return GetProfileString(file_, section, key, "<default>");
   }
 
+  TempFolder temp_;
   std::string folder_;
   std::string file_;
 };

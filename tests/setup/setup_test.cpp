@@ -12,6 +12,7 @@
 #include "host/file_registry.h"
 #include "platform/registry_store.h"
 #include "support/recording_message_box.h"
+#include "support/temp_folder.h"
 #include "support/virtual_loop.h"
 #include "view/setup_form.h"
 
@@ -24,23 +25,12 @@ const RegistryPath kClientKey{"HKEY_LOCAL_MACHINE", "SOFTWARE", "Oberquill", "ke
 
 std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // A temporary folder with the registry file somewhere below it.
 class SetupTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelmar-setup-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    file = folder / "config" / "kelmar" / "registry";
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  TempFolder temp{"kelmar-setup"};
+  fs::path folder = temp.Path();
+  fs::path file = folder / "config" / "kelmar" / "registry";
 
   // Starts the program as its main() does; true when it ended.
   bool Start(SetupProgram& program) {
@@ -94,8 +84,6 @@ class SetupTest : public ::testing::Test {
     EXPECT_TRUE(box.Boxes.empty());
   }
 
-  fs::path folder;
-  fs::path file;
   VirtualLoop loop;
   RecordingMessageBox box;
 };
