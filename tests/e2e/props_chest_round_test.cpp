@@ -96,13 +96,9 @@ class PropsChestRoundTest : public RealWindowTest {
     return rgb;
   }
 
-  struct Table {
-    std::unique_ptr<ChildProcess> Server;
-    std::unique_ptr<ChildProcess> Lobby;
-    std::string Window;
-  };
-  // The client at the table server with props on, seated.
-  void Seat(const std::string& script, Table& table, ClientPid& client) {
+  // The client from the test's program folder at the table server with
+  // props on, seated.
+  void SeatWithProps(const std::string& script, Seated& table) {
     int port = 0;
     table.Server = StartTableServer({"--exit-after-client", "--stdin-commands", "--bot-delay-ms", "0", "--seed",
                                      "5", "--turn-seconds", "2", "--props", "--max-seconds", "280"},
@@ -116,18 +112,10 @@ class PropsChestRoundTest : public RealWindowTest {
     const std::optional<std::string> started =
         table.Lobby->WaitForLineStartingWith(Stream::Out, "client started pid ", kLimit);
     ASSERT_TRUE(started.has_value());
-    client.Pid = std::stoi(started->substr(19));
+    table.Client.Pid = std::stoi(started->substr(19));
     ASSERT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "send code=16 table-status", kLimit));
-    table.Window = WaitForWindow("Vostrel");
-    ASSERT_FALSE(table.Window.empty()) << "no table window on the screen";
-  }
-  void Leave(Table& table, ClientPid& client) {
-    table.Lobby->WriteLine("quit");
-    EXPECT_TRUE(table.Lobby->WaitForExit(kLimit).has_value());
-    table.Server->WriteLine("drop");
-    EXPECT_TRUE(WaitForOrphanExit(client.Pid, kLimit).has_value());
-    table.Server->WriteLine("quit");
-    EXPECT_TRUE(table.Server->WaitForExit(kLimit).has_value());
+    table.Table = WaitForWindow("Vostrel");
+    ASSERT_FALSE(table.Table.empty()) << "no table window on the screen";
   }
 
   TempDir program_;
@@ -137,9 +125,8 @@ class PropsChestRoundTest : public RealWindowTest {
 };
 
 TEST_F(PropsChestRoundTest, AHandEndsWithTheChestRoundAndThenTheBoard) {
-  ClientPid client;
-  Table table;
-  ASSERT_NO_FATAL_FAILURE(Seat("", table, client));
+  Seated table;
+  ASSERT_NO_FATAL_FAILURE(SeatWithProps("", table));
   ASSERT_TRUE(WaitForCall("Initdll \"e2e\" * \"DLL\" ", kLimit)) << "the plug-in was not started";
   EXPECT_TRUE(WaitForCall("GetBaoInfo ", kLimit));
 
@@ -161,7 +148,7 @@ TEST_F(PropsChestRoundTest, AHandEndsWithTheChestRoundAndThenTheBoard) {
   EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& l) {
     return l.starts_with("GetScoreInfo ") && l.ends_with("-> 1");
   })) << CallLog();
-  const std::optional<std::array<int, 3>> body = PixelAt(table.Window, 376 + 12, 310 + 26);
+  const std::optional<std::array<int, 3>> body = PixelAt(table.Table, 376 + 12, 310 + 26);
   ASSERT_TRUE(body.has_value());
   EXPECT_EQ(*body, (std::array<int, 3>{140, 82, 34})) << "no closed chest in the first place";
 
@@ -179,13 +166,12 @@ TEST_F(PropsChestRoundTest, AHandEndsWithTheChestRoundAndThenTheBoard) {
   EXPECT_TRUE(WaitForCall("InitExit 0", kLimit)) << CallLog();
 
   for (const std::string& line : Calls()) EXPECT_EQ(line.find("tkt-77"), std::string::npos) << line;
-  Leave(table, client);
+  EndSeated(table, kLimit);
 }
 
 TEST_F(PropsChestRoundTest, AChestTimingOfNoFramesSwitchesThePropsOffAndTheGameGoesOn) {
-  ClientPid client;
-  Table table;
-  ASSERT_NO_FATAL_FAILURE(Seat("timing 60 0\n", table, client));
+  Seated table;
+  ASSERT_NO_FATAL_FAILURE(SeatWithProps("timing 60 0\n", table));
   ASSERT_TRUE(WaitForCall("GetBaoInfo ", kLimit));
   table.Server->WriteLine("deal");
   ASSERT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "send code=46 props-score", kHandLimit))
@@ -195,7 +181,7 @@ TEST_F(PropsChestRoundTest, AChestTimingOfNoFramesSwitchesThePropsOffAndTheGameG
   const std::vector<std::string> calls = Calls();
   EXPECT_FALSE(Has(calls, "GetScoreInfo")) << "a plug-in that was refused still ran";
   EXPECT_FALSE(Has(calls, "ShowGif"));
-  Leave(table, client);
+  EndSeated(table, kLimit);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "host/late_bound_prop_plugin.h"
 #include "host/plugin_loader.h"
 #include "support/fake_environment.h"
+#include "support/temp_folder.h"
 #include "test-plugin/props_wire.h"
 
 namespace kelmar {
@@ -26,9 +27,6 @@ const std::string kTestPlugin = KELMAR_BINARY_DIR "/tools/test-plugin/PropDll.so
 class PluginLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelmar-plugin-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     fs::create_directories(root_ / "bin" / "plugin" / "tools");
     fs::create_directories(root_ / "elsewhere");
     fs::copy_file(kTestPlugin, root_ / "bin" / "plugin" / "tools" / "PropDll.so");
@@ -41,8 +39,6 @@ class PluginLoaderTest : public ::testing::Test {
   void TearDown() override {
     unsetenv("KELMAR_TEST_PLUGIN_LOG");
     unsetenv("KELMAR_TEST_PLUGIN_SCRIPT");
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
   }
 
   void Script(const std::string& text) {
@@ -57,13 +53,13 @@ class PluginLoaderTest : public ::testing::Test {
     return plugin;
   }
   std::vector<std::string> Calls() const {
-    std::ifstream file(root_ / "calls.log");
+    std::istringstream file(ReadAll(root_ / "calls.log"));
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(line);
     return lines;
   }
 
-  fs::path root_;
+  TempFolder root_{"kelmar-plugin"};
   FakeEnvironment environment_;
   PluginLoader loader_{environment_};
 };
