@@ -169,9 +169,20 @@ TEST_F(PropsChestRoundTest, AHandEndsWithTheChestRoundAndThenTheBoard) {
   EndSeated(table, kLimit);
 }
 
-TEST_F(PropsChestRoundTest, AChestTimingOfNoFramesSwitchesThePropsOffAndTheGameGoesOn) {
+// A chest layout the client cannot use: a frame count of 0, or every
+// output answered with something the interface does not carry.
+struct RefusedLayout {
+  const char* Name;
+  const char* Script;
+};
+
+void PrintTo(const RefusedLayout& layout, std::ostream* os) { *os << layout.Name; }
+
+class PropsRefusedTest : public PropsChestRoundTest, public ::testing::WithParamInterface<RefusedLayout> {};
+
+TEST_P(PropsRefusedTest, ThePropsAreSwitchedOffAndTheGameGoesOn) {
   Seated table;
-  ASSERT_NO_FATAL_FAILURE(SeatWithProps("timing 60 0\n", table));
+  ASSERT_NO_FATAL_FAILURE(SeatWithProps(GetParam().Script, table));
   ASSERT_TRUE(WaitForCall("GetBaoInfo ", kLimit));
   table.Server->WriteLine("deal");
   ASSERT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "send code=46 props-score", kHandLimit))
@@ -179,10 +190,17 @@ TEST_F(PropsChestRoundTest, AChestTimingOfNoFramesSwitchesThePropsOffAndTheGameG
   EXPECT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "recv code=16 ready", 40.0))
       << "the board did not come and lead to the next hand";
   const std::vector<std::string> calls = Calls();
-  EXPECT_FALSE(Has(calls, "GetScoreInfo")) << "a plug-in that was refused still ran";
+  EXPECT_FALSE(Has(calls, "GetScoreInfo")) << "a plug-in that was refused still ran" << CallLog();
   EXPECT_FALSE(Has(calls, "ShowGif"));
   EndSeated(table, kLimit);
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PropsRefusedTest,
+                         ::testing::Values(RefusedLayout{"NoFrames", "timing 60 0\n"},
+                                           RefusedLayout{"BrokenAnswers", "bad GetBaoInfo\n"}),
+                         [](const ::testing::TestParamInfo<RefusedLayout>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 }  // namespace
 }  // namespace kelmar
