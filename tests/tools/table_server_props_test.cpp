@@ -24,6 +24,16 @@ TEST(TableServerProps, TheSeatsAllowPropsOnlyWhenTheyAreOn) {
   }
 }
 
+TEST(TableServerProps, SwitchedOnBetweenHandsTheSeatsAreDescribedAgain) {
+  TableCore core(TableConfig{});
+  core.Receive(test::ClientLogin("ann", "secret"));
+  core.TakeOutbox();
+  core.SetProps(true);
+  const std::vector<NetMessage> seats = test::OfCode(core.TakeOutbox(), kPlayerInfoMessage);
+  ASSERT_EQ(seats.size(), 6u);
+  for (const NetMessage& seat : seats) EXPECT_EQ(seat.Bytes()[255], 0);
+}
+
 TEST(TableServerProps, TheResultRowsFollowThePropsScoreOfTheWinners) {
   TableConfig config;
   config.PropsOn = true;
