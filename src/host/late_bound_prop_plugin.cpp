@@ -36,7 +36,9 @@ struct Answers {
   PluginCall call_;
 };
 
-bool Fits(const PluginAnswer& a, std::int32_t kind, std::uint32_t dims) { return a.Taken && a.Value.Is(kind, dims); }
+bool Fits(const PluginAnswer& a, std::int32_t kind, std::uint32_t dims) {
+  return a.Taken && a.Value.Is(kind, dims);
+}
 
 // Texts are UTF-8 inside the program; one that is not is no text.
 bool AllText(const std::vector<std::string>& texts) {
@@ -88,7 +90,8 @@ Took TakePoints(const PluginAnswer& a, std::vector<std::array<std::int32_t, 2>>&
   if (!a.Given) return Took::Kept;
   out.clear();
   if (!Fits(a, KELMAR_VARIANT_INT32, 2) || a.Value.Columns != 2) return Took::Neutral;
-  for (std::size_t k = 0; k + 1 < a.Value.Ints.size(); k += 2) out.push_back({a.Value.Ints[k], a.Value.Ints[k + 1]});
+  for (std::size_t k = 0; k + 1 < a.Value.Ints.size(); k += 2)
+    out.push_back({a.Value.Ints[k], a.Value.Ints[k + 1]});
   return Took::Value;
 }
 
@@ -112,7 +115,8 @@ template <std::size_t N>
 Took TakeTexts(const PluginAnswer& a, std::array<std::string, N>& out) {
   if (!a.Given) return Took::Kept;
   for (std::string& text : out) text.clear();
-  if (!Fits(a, KELMAR_VARIANT_STRING, 1) || a.Value.Texts.size() != N || !AllText(a.Value.Texts)) return Took::Neutral;
+  if (!Fits(a, KELMAR_VARIANT_STRING, 1) || a.Value.Texts.size() != N || !AllText(a.Value.Texts))
+    return Took::Neutral;
   for (std::size_t k = 0; k < N; ++k) out[k] = a.Value.Texts[k];
   return Took::Value;
 }
@@ -135,7 +139,8 @@ Took TakeAmounts(const PluginAnswer& a, ScoreInfoAmountArray& out) {
   if (!a.Given) return Took::Kept;
   out.fill(0.0);
   if (!Fits(a, KELMAR_VARIANT_DOUBLE, 1) || a.Value.Reals.size() != out.size()) return Took::Neutral;
-  for (std::size_t k = 0; k < out.size(); ++k) out[k] = std::isfinite(a.Value.Reals[k]) ? a.Value.Reals[k] : 0.0;
+  for (std::size_t k = 0; k < out.size(); ++k)
+    out[k] = std::isfinite(a.Value.Reals[k]) ? a.Value.Reals[k] : 0.0;
   return Took::Value;
 }
 
@@ -197,9 +202,10 @@ bool LateBoundPropPlugin::Initdll(std::string& loginName, std::string& loginTick
   // The sixth place is the object itself and the seventh is left out: both
   // go as empty values.
   const Answers a(object_->Call(
-      "Initdll", {PluginValue::Text(loginName, true), PluginValue::Text(loginTicket, true), PluginValue::Text(kind),
-                  PluginValue::Int32(window), PluginValue::Text(game), PluginValue::Empty(), PluginValue::Empty(),
-                  PluginValue::Int16(size, true), PluginValue::Int16(initCode, true)}));
+      "Initdll",
+      {PluginValue::Text(loginName, true), PluginValue::Text(loginTicket, true), PluginValue::Text(kind),
+       PluginValue::Int32(window), PluginValue::Text(game), PluginValue::Empty(), PluginValue::Empty(),
+       PluginValue::Int16(size, true), PluginValue::Int16(initCode, true)}));
   TakeText(a[0], loginName);
   TakeText(a[1], loginTicket);
   TakeScalar(a[7], KELMAR_VARIANT_INT16, size);
@@ -211,20 +217,22 @@ bool LateBoundPropPlugin::GetBaoInfo(std::vector<std::array<std::int32_t, 2>>& c
                                      std::array<std::int32_t, 2>& chestCentre,
                                      std::vector<std::array<std::int32_t, 2>>& seatChestPoint,
                                      std::array<std::int32_t, 2>& noticePoint,
-                                     std::array<std::int16_t, 2>& chestAnimTiming, PicturePtr& closedChestPicture,
-                                     std::array<std::int32_t, 2>& chestSize, PicturePtr& openChestPicture,
+                                     std::array<std::int16_t, 2>& chestAnimTiming,
+                                     PicturePtr& closedChestPicture, std::array<std::int32_t, 2>& chestSize,
+                                     PicturePtr& openChestPicture,
                                      std::array<std::int32_t, 2>& openChestSize) {
   const Answers a(object_->Call(
-      "GetBaoInfo",
-      {PluginValue::Int32Grid(Flatten(chestSlotXY), 2, true), PluginValue::Int32Array(Widen(chestCentre), true),
-       PluginValue::Int32Grid(Flatten(seatChestPoint), 2, true), PluginValue::Int32Array(Widen(noticePoint), true),
-       PluginValue::Int32Array(Widen(chestAnimTiming), true), PluginValue::Picture({}, true),
-       PluginValue::Int32Array(Widen(chestSize), true), PluginValue::Picture({}, true),
-       PluginValue::Int32Array(Widen(openChestSize), true)}));
-  const Took took[] = {TakePoints(a[0], chestSlotXY),         TakeFixed(a[1], chestCentre),
-                       TakePoints(a[2], seatChestPoint),      TakeFixed(a[3], noticePoint),
-                       TakeFixed(a[4], chestAnimTiming),      TakePicture(a[5], closedChestPicture),
-                       TakeFixed(a[6], chestSize),            TakePicture(a[7], openChestPicture),
+      "GetBaoInfo", {PluginValue::Int32Grid(Flatten(chestSlotXY), 2, true),
+                     PluginValue::Int32Array(Widen(chestCentre), true),
+                     PluginValue::Int32Grid(Flatten(seatChestPoint), 2, true),
+                     PluginValue::Int32Array(Widen(noticePoint), true),
+                     PluginValue::Int32Array(Widen(chestAnimTiming), true), PluginValue::Picture({}, true),
+                     PluginValue::Int32Array(Widen(chestSize), true), PluginValue::Picture({}, true),
+                     PluginValue::Int32Array(Widen(openChestSize), true)}));
+  const Took took[] = {TakePoints(a[0], chestSlotXY),    TakeFixed(a[1], chestCentre),
+                       TakePoints(a[2], seatChestPoint), TakeFixed(a[3], noticePoint),
+                       TakeFixed(a[4], chestAnimTiming), TakePicture(a[5], closedChestPicture),
+                       TakeFixed(a[6], chestSize),       TakePicture(a[7], openChestPicture),
                        TakeFixed(a[8], openChestSize)};
   for (Took t : took) {
     if (t != Took::Neutral) continue;
@@ -260,10 +268,10 @@ bool LateBoundPropPlugin::SetUserinfo(std::string& nickname, std::string& accoun
                                       std::int16_t& relativeSeat, bool hasCredit, std::uint8_t& sex,
                                       std::string& title, std::string& face) {
   const Answers a(object_->Call(
-      "SetUserinfo", {PluginValue::Text(nickname, true), PluginValue::Text(account, true),
-                      PluginValue::Byte(seatBit, true), PluginValue::Int16(relativeSeat, true),
-                      PluginValue::Bool(hasCredit), PluginValue::Byte(sex, true), PluginValue::Text(title, true),
-                      PluginValue::Text(face, true)}));
+      "SetUserinfo",
+      {PluginValue::Text(nickname, true), PluginValue::Text(account, true), PluginValue::Byte(seatBit, true),
+       PluginValue::Int16(relativeSeat, true), PluginValue::Bool(hasCredit), PluginValue::Byte(sex, true),
+       PluginValue::Text(title, true), PluginValue::Text(face, true)}));
   TakeText(a[0], nickname);
   TakeText(a[1], account);
   TakeScalar(a[2], KELMAR_VARIANT_BYTE, seatBit);
@@ -288,11 +296,13 @@ void LateBoundPropPlugin::SetKeyDown(std::int16_t keyCode) {
 
 void LateBoundPropPlugin::FixBuffPos() { object_->Call("FixBuffPos", {}); }
 
-std::int16_t LateBoundPropPlugin::CheckSendBuff() { return ResultInt16(Answers(object_->Call("CheckSendBuff", {}))); }
+std::int16_t LateBoundPropPlugin::CheckSendBuff() {
+  return ResultInt16(Answers(object_->Call("CheckSendBuff", {})));
+}
 
-void LateBoundPropPlugin::GetSendBuff(PicturePtr& picture, std::string& text, std::vector<std::uint8_t>& message,
-                                      std::int16_t& kind, std::vector<std::int32_t>& geometry,
-                                      std::vector<std::int32_t>& style) {
+void LateBoundPropPlugin::GetSendBuff(PicturePtr& picture, std::string& text,
+                                      std::vector<std::uint8_t>& message, std::int16_t& kind,
+                                      std::vector<std::int32_t>& geometry, std::vector<std::int32_t>& style) {
   const Answers a(object_->Call(
       "GetSendBuff", {PluginValue::Picture({}, true), PluginValue::Text(text, true),
                       PluginValue::ByteArray(message, true), PluginValue::Int16(kind, true),
@@ -321,7 +331,9 @@ std::int16_t LateBoundPropPlugin::GetScoreInfo(ScoreInfoLineArray& lines, ScoreI
   return ResultInt16(a);
 }
 
-void LateBoundPropPlugin::initshownext(bool flag) { object_->Call("initshownext", {PluginValue::Bool(flag)}); }
+void LateBoundPropPlugin::initshownext(bool flag) {
+  object_->Call("initshownext", {PluginValue::Bool(flag)});
+}
 
 void LateBoundPropPlugin::ShowGif(std::int16_t what, bool show) {
   object_->Call("ShowGif", {PluginValue::Int16(what), PluginValue::Bool(show)});
@@ -332,6 +344,8 @@ void LateBoundPropPlugin::InitExit(std::int16_t& code) {
   TakeScalar(a[0], KELMAR_VARIANT_INT16, code);
 }
 
-void LateBoundPropPlugin::UpdataMyProp(bool flag) { object_->Call("UpdataMyProp", {PluginValue::Bool(flag)}); }
+void LateBoundPropPlugin::UpdataMyProp(bool flag) {
+  object_->Call("UpdataMyProp", {PluginValue::Bool(flag)});
+}
 
 }  // namespace kelmar

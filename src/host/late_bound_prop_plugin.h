@@ -20,23 +20,26 @@ class LateBoundPropPlugin : public PropPlugin {
 
   bool Initdll(std::string& loginName, std::string& loginTicket, const std::string& kind, std::int32_t window,
                const std::string& game, std::int16_t& size, std::int16_t& initCode) override;
-  bool GetBaoInfo(std::vector<std::array<std::int32_t, 2>>& chestSlotXY, std::array<std::int32_t, 2>& chestCentre,
-                  std::vector<std::array<std::int32_t, 2>>& seatChestPoint, std::array<std::int32_t, 2>& noticePoint,
-                  std::array<std::int16_t, 2>& chestAnimTiming, PicturePtr& closedChestPicture,
-                  std::array<std::int32_t, 2>& chestSize, PicturePtr& openChestPicture,
-                  std::array<std::int32_t, 2>& openChestSize) override;
+  bool GetBaoInfo(std::vector<std::array<std::int32_t, 2>>& chestSlotXY,
+                  std::array<std::int32_t, 2>& chestCentre,
+                  std::vector<std::array<std::int32_t, 2>>& seatChestPoint,
+                  std::array<std::int32_t, 2>& noticePoint, std::array<std::int16_t, 2>& chestAnimTiming,
+                  PicturePtr& closedChestPicture, std::array<std::int32_t, 2>& chestSize,
+                  PicturePtr& openChestPicture, std::array<std::int32_t, 2>& openChestSize) override;
   void Rec_MSG(NetMessage::Buffer& msg) override;
   void InitShowEnd() override;
   void ClearUser(std::int16_t relativeSeat) override;
-  bool SetUserinfo(std::string& nickname, std::string& account, std::uint8_t& seatBit, std::int16_t& relativeSeat,
-                   bool hasCredit, std::uint8_t& sex, std::string& title, std::string& face) override;
+  bool SetUserinfo(std::string& nickname, std::string& account, std::uint8_t& seatBit,
+                   std::int16_t& relativeSeat, bool hasCredit, std::uint8_t& sex, std::string& title,
+                   std::string& face) override;
   void rec_state(std::int16_t kind, bool value) override;
   void setbankstate(std::int16_t state) override;
   void SetKeyDown(std::int16_t keyCode) override;
   void FixBuffPos() override;
   std::int16_t CheckSendBuff() override;
-  void GetSendBuff(PicturePtr& picture, std::string& text, std::vector<std::uint8_t>& message, std::int16_t& kind,
-                   std::vector<std::int32_t>& geometry, std::vector<std::int32_t>& style) override;
+  void GetSendBuff(PicturePtr& picture, std::string& text, std::vector<std::uint8_t>& message,
+                   std::int16_t& kind, std::vector<std::int32_t>& geometry,
+                   std::vector<std::int32_t>& style) override;
   std::int16_t GetScoreInfo(ScoreInfoLineArray& lines, ScoreInfoAmountArray& amounts,
                             ScoreInfoItemArray& items) override;
   void initshownext(bool flag) override;

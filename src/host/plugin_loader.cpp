@@ -122,7 +122,8 @@ std::optional<std::string> PluginLoader::AllowedLibraryPath(const std::string& l
   fs::path path(libraryPath);
   if (path.is_relative()) path = fs::path(folder) / path;
   const fs::path file = fs::canonical(path, error);
-  if (error || file.parent_path() != allowed || !fs::is_regular_file(file, error) || error) return std::nullopt;
+  if (error || file.parent_path() != allowed || !fs::is_regular_file(file, error) || error)
+    return std::nullopt;
   return file.string();
 }
 

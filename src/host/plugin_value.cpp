@@ -77,10 +77,18 @@ bool CopyArray(const KelmarVariant& answer, PluginValue& out) {
 
 }  // namespace
 
-PluginValue PluginValue::Int16(std::int16_t value, bool byRef) { return Scalar(KELMAR_VARIANT_INT16, value, byRef); }
-PluginValue PluginValue::Int32(std::int32_t value, bool byRef) { return Scalar(KELMAR_VARIANT_INT32, value, byRef); }
-PluginValue PluginValue::Bool(bool value, bool byRef) { return Scalar(KELMAR_VARIANT_BOOL, value ? 1 : 0, byRef); }
-PluginValue PluginValue::Byte(std::uint8_t value, bool byRef) { return Scalar(KELMAR_VARIANT_BYTE, value, byRef); }
+PluginValue PluginValue::Int16(std::int16_t value, bool byRef) {
+  return Scalar(KELMAR_VARIANT_INT16, value, byRef);
+}
+PluginValue PluginValue::Int32(std::int32_t value, bool byRef) {
+  return Scalar(KELMAR_VARIANT_INT32, value, byRef);
+}
+PluginValue PluginValue::Bool(bool value, bool byRef) {
+  return Scalar(KELMAR_VARIANT_BOOL, value ? 1 : 0, byRef);
+}
+PluginValue PluginValue::Byte(std::uint8_t value, bool byRef) {
+  return Scalar(KELMAR_VARIANT_BYTE, value, byRef);
+}
 
 PluginValue PluginValue::Text(const std::string& value, bool byRef) {
   PluginValue v;
@@ -168,25 +176,42 @@ PluginArgViews::PluginArgViews(const std::vector<PluginValue>& values) {
     view.flags = v.ByRef ? KELMAR_VARIANT_BY_REF : 0u;
     if (v.Dims == 0) {
       switch (v.Kind) {
-        case KELMAR_VARIANT_INT16: view.value.int16 = static_cast<std::int16_t>(v.Int); break;
-        case KELMAR_VARIANT_BYTE: view.value.byte = static_cast<std::uint8_t>(v.Int); break;
-        case KELMAR_VARIANT_DOUBLE: view.value.real = v.Real; break;
+        case KELMAR_VARIANT_INT16:
+          view.value.int16 = static_cast<std::int16_t>(v.Int);
+          break;
+        case KELMAR_VARIANT_BYTE:
+          view.value.byte = static_cast<std::uint8_t>(v.Int);
+          break;
+        case KELMAR_VARIANT_DOUBLE:
+          view.value.real = v.Real;
+          break;
         case KELMAR_VARIANT_STRING:
-        case KELMAR_VARIANT_PICTURE: view.value.bytes = ViewOf(v.Bytes); break;
-        default: view.value.int32 = v.Int; break;
+        case KELMAR_VARIANT_PICTURE:
+          view.value.bytes = ViewOf(v.Bytes);
+          break;
+        default:
+          view.value.int32 = v.Int;
+          break;
       }
       continue;
     }
     switch (v.Kind) {
-      case KELMAR_VARIANT_INT32: view.value.ints = v.Ints.data(); break;
-      case KELMAR_VARIANT_DOUBLE: view.value.reals = v.Reals.data(); break;
-      case KELMAR_VARIANT_BYTE: view.value.bytes = ViewOf(v.Bytes); break;
+      case KELMAR_VARIANT_INT32:
+        view.value.ints = v.Ints.data();
+        break;
+      case KELMAR_VARIANT_DOUBLE:
+        view.value.reals = v.Reals.data();
+        break;
+      case KELMAR_VARIANT_BYTE:
+        view.value.bytes = ViewOf(v.Bytes);
+        break;
       case KELMAR_VARIANT_STRING:
         for (const std::string& text : v.Texts)
           texts_[i].push_back({text.data(), static_cast<std::uint32_t>(text.size())});
         view.value.texts = texts_[i].data();
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -199,15 +224,37 @@ bool CopyPluginAnswer(const KelmarVariant& answer, PluginValue& out) {
   bool ok = false;
   if (answer.dims == 0) {
     switch (answer.kind) {
-      case KELMAR_VARIANT_EMPTY: ok = true; break;
-      case KELMAR_VARIANT_INT16: value.Int = answer.value.int16; ok = true; break;
-      case KELMAR_VARIANT_INT32: value.Int = answer.value.int32; ok = true; break;
-      case KELMAR_VARIANT_BOOL: value.Int = answer.value.boolean != 0 ? 1 : 0; ok = true; break;
-      case KELMAR_VARIANT_BYTE: value.Int = answer.value.byte; ok = true; break;
-      case KELMAR_VARIANT_DOUBLE: value.Real = answer.value.real; ok = true; break;
-      case KELMAR_VARIANT_STRING: ok = CopyBytes(answer.value.bytes, kPluginTextLimit, value.Bytes); break;
-      case KELMAR_VARIANT_PICTURE: ok = CopyBytes(answer.value.bytes, kPluginBytesLimit, value.Bytes); break;
-      default: break;
+      case KELMAR_VARIANT_EMPTY:
+        ok = true;
+        break;
+      case KELMAR_VARIANT_INT16:
+        value.Int = answer.value.int16;
+        ok = true;
+        break;
+      case KELMAR_VARIANT_INT32:
+        value.Int = answer.value.int32;
+        ok = true;
+        break;
+      case KELMAR_VARIANT_BOOL:
+        value.Int = answer.value.boolean != 0 ? 1 : 0;
+        ok = true;
+        break;
+      case KELMAR_VARIANT_BYTE:
+        value.Int = answer.value.byte;
+        ok = true;
+        break;
+      case KELMAR_VARIANT_DOUBLE:
+        value.Real = answer.value.real;
+        ok = true;
+        break;
+      case KELMAR_VARIANT_STRING:
+        ok = CopyBytes(answer.value.bytes, kPluginTextLimit, value.Bytes);
+        break;
+      case KELMAR_VARIANT_PICTURE:
+        ok = CopyBytes(answer.value.bytes, kPluginBytesLimit, value.Bytes);
+        break;
+      default:
+        break;
     }
   } else if (answer.dims <= 2) {
     ok = CopyArray(answer, value);

@@ -42,7 +42,8 @@ class PropsChestRoundTest : public RealWindowTest {
     std::error_code linkError;
     fs::create_hard_link(kKelmarPath, bin / "kelmar", linkError);
     if (linkError) fs::copy_file(kKelmarPath, bin / "kelmar");
-    fs::create_directory_symlink(fs::path(KELMAR_BINARY_DIR) / "common", fs::path(program_.Path()) / "common");
+    fs::create_directory_symlink(fs::path(KELMAR_BINARY_DIR) / "common",
+                                 fs::path(program_.Path()) / "common");
     fs::copy_file(kTestPlugin, bin / "plugin" / "tools" / "PropDll.so");
     client_ = (bin / "kelmar").string();
     log_ = (fs::path(program_.Path()) / "calls.log").string();
@@ -70,7 +71,8 @@ class PropsChestRoundTest : public RealWindowTest {
     return text;
   }
   static bool Has(const std::vector<std::string>& calls, const std::string& start) {
-    return std::any_of(calls.begin(), calls.end(), [&](const std::string& l) { return l.starts_with(start); });
+    return std::any_of(calls.begin(), calls.end(),
+                       [&](const std::string& l) { return l.starts_with(start); });
   }
   // Waits until the plug-in was called with a line that starts so.
   bool WaitForCall(const std::string& start, double limitSeconds) const {
@@ -85,13 +87,14 @@ class PropsChestRoundTest : public RealWindowTest {
   // The colour of one pixel of the window, as r, g, b.
   std::optional<std::array<int, 3>> PixelAt(const std::string& window, int x, int y) {
     const std::optional<std::string> text =
-        RunForOutput({kImportPath, "-window", window, "-crop", "1x1+" + std::to_string(x) + "+" + std::to_string(y),
-                      "-depth", "8", "txt:-"},
+        RunForOutput({kImportPath, "-window", window, "-crop",
+                      "1x1+" + std::to_string(x) + "+" + std::to_string(y), "-depth", "8", "txt:-"},
                      Env(), 10.0);
     if (!text) return std::nullopt;
     std::array<int, 3> rgb{};
     const std::size_t at = text->find("0,0: (");
-    if (at == std::string::npos || std::sscanf(text->c_str() + at, "0,0: (%d,%d,%d", &rgb[0], &rgb[1], &rgb[2]) != 3)
+    if (at == std::string::npos ||
+        std::sscanf(text->c_str() + at, "0,0: (%d,%d,%d", &rgb[0], &rgb[1], &rgb[2]) != 3)
       return std::nullopt;
     return rgb;
   }
@@ -100,15 +103,15 @@ class PropsChestRoundTest : public RealWindowTest {
   // props on, seated.
   void SeatWithProps(const std::string& script, Seated& table) {
     int port = 0;
-    table.Server = StartTableServer({"--exit-after-client", "--stdin-commands", "--bot-delay-ms", "0", "--seed",
-                                     "5", "--turn-seconds", "2", "--props", "--max-seconds", "280"},
+    table.Server = StartTableServer({"--exit-after-client", "--stdin-commands", "--bot-delay-ms", "0",
+                                     "--seed", "5", "--turn-seconds", "2", "--props", "--max-seconds", "280"},
                                     Env(), port);
     ASSERT_TRUE(table.Server) << "the table server did not come up";
     // Field 14 allows props; the fields before it name no proxy and no
     // other lobby.
     const std::string line = "e2e$tkt-77$127.0.0.1$" + std::to_string(port) + "$上海$0$$0$$$0$$$1$0$";
-    table.Lobby = std::make_unique<ChildProcess>(
-        ChildProcess::Options{.Args = {kLobbyPath, "--client", client_, "--launch-line", line}, .Env = ClientEnv(script)});
+    table.Lobby = std::make_unique<ChildProcess>(ChildProcess::Options{
+        .Args = {kLobbyPath, "--client", client_, "--launch-line", line}, .Env = ClientEnv(script)});
     const std::optional<std::string> started =
         table.Lobby->WaitForLineStartingWith(Stream::Out, "client started pid ", kLimit);
     ASSERT_TRUE(started.has_value());

@@ -2,6 +2,8 @@
 // come from, every method of the props interface called by name with its
 // by-reference arguments written back, and answers the interface does not
 // take coming back as empty values.
+#include "host/plugin_loader.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "host/late_bound_prop_plugin.h"
-#include "host/plugin_loader.h"
 #include "support/fake_environment.h"
 #include "support/temp_folder.h"
 #include "test-plugin/props_wire.h"
@@ -114,7 +115,7 @@ TEST_F(PluginLoaderTest, AnUnknownProgIdOrMethodGivesNothing) {
   EXPECT_FALSE(plugin->Initdll(name, ticket, "DLL", 7, "kelmar", size, code));
   EXPECT_EQ(plugin->CheckSendBuff(), 0);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"Initdll \"e2e\" * \"DLL\" 7 \"kelmar\" - - 1 0 (missing)",
-                                                "CheckSendBuff (missing)"}));
+                                               "CheckSendBuff (missing)"}));
 
   std::unique_ptr<PluginObject> object = loader_.CreateObject(kPropPluginProgId);
   ASSERT_TRUE(object);
@@ -149,7 +150,7 @@ TEST_F(PluginLoaderTest, EveryMethodIsCalledByNameAndWritesItsArgumentsBack) {
   ASSERT_TRUE(closed && open);
   EXPECT_EQ((std::array<std::int32_t, 2>{closed->Width, closed->Height}), chestSize);
   EXPECT_EQ((std::array<std::int32_t, 2>{open->Width, open->Height}), openSize);
-  EXPECT_EQ(closed->At(0, 0) >> 24, 0u);    // a transparent corner
+  EXPECT_EQ(closed->At(0, 0) >> 24, 0u);       // a transparent corner
   EXPECT_EQ(closed->At(24, 30) >> 24, 0xFFu);  // the body
 
   std::string nick = "nick", account = "acct", title = "title", face = "m1";
@@ -263,9 +264,9 @@ std::string RunGetBaoInfo(PropPlugin& p) {
   PicturePtr closed, open;
   const bool result = p.GetBaoInfo(slots, centre, seats, notice, timing, closed, chestSize, open, openSize);
   return std::to_string(result) + " slots " + std::to_string(slots.size()) + " seats " +
-         std::to_string(seats.size()) + " timing " + std::to_string(timing[0]) + "," + std::to_string(timing[1]) +
-         " size " + std::to_string(chestSize[0]) + " pictures " + std::to_string(closed != nullptr) +
-         std::to_string(open != nullptr);
+         std::to_string(seats.size()) + " timing " + std::to_string(timing[0]) + "," +
+         std::to_string(timing[1]) + " size " + std::to_string(chestSize[0]) + " pictures " +
+         std::to_string(closed != nullptr) + std::to_string(open != nullptr);
 }
 
 std::string RunGetSendBuff(PropPlugin& p) {
@@ -341,12 +342,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TextNotUtf8", "send 0 \xff\xfe", RunGetSendBuff, "0 [] 0 0 0"},
         BadCase{"BadGetScoreInfo", "bad GetScoreInfo", RunGetScoreInfo, "1[][][][][][] 0 0 0 0 0 0 []"},
         // One broken output empties the whole chest layout.
-        BadCase{"BadGetBaoInfo", "bad GetBaoInfo", RunGetBaoInfo, "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
-        BadCase{"TimingOutOfRange", "timing 70000 20", RunGetBaoInfo, "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
+        BadCase{"BadGetBaoInfo", "bad GetBaoInfo", RunGetBaoInfo,
+                "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
+        BadCase{"TimingOutOfRange", "timing 70000 20", RunGetBaoInfo,
+                "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
         // Shapes the interface carries come as they are, for the caller to judge.
-        BadCase{"TwentyFourSlots", "slots 24", RunGetBaoInfo, "1 slots 24 seats 6 timing 60,20 size 48 pictures 11"},
-        BadCase{"NoSlotsNoFrames", "slots 0\ntiming 60 0", RunGetBaoInfo, "1 slots 0 seats 6 timing 60,0 size 48 pictures 11"},
-        BadCase{"ChestsOff", "chests off", RunGetBaoInfo, "0 slots 25 seats 6 timing 60,20 size 48 pictures 11"},
+        BadCase{"TwentyFourSlots", "slots 24", RunGetBaoInfo,
+                "1 slots 24 seats 6 timing 60,20 size 48 pictures 11"},
+        BadCase{"NoSlotsNoFrames", "slots 0\ntiming 60 0", RunGetBaoInfo,
+                "1 slots 0 seats 6 timing 60,0 size 48 pictures 11"},
+        BadCase{"ChestsOff", "chests off", RunGetBaoInfo,
+                "0 slots 25 seats 6 timing 60,20 size 48 pictures 11"},
         BadCase{"InitdllRefuses", "initdll false", RunInitdll, "0 [e2e][secret] 1 5"},
         BadCase{"MissingGetScoreInfo", "missing GetScoreInfo", RunGetScoreInfo,
                 "0[old][old][old][old][old][old] 7 7 7 7 7 7 [old]"}),

@@ -1,17 +1,18 @@
 // What the host takes from a library's answer: only variants the interface
 // knows, within the size limits, with memory behind every value they count.
+#include "host/plugin_value.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "host/plugin_value.h"
-
 namespace kelmar {
 namespace {
 
-KelmarVariant Variant(std::int32_t kind, std::uint32_t dims, std::uint32_t count = 0, std::uint32_t columns = 0) {
+KelmarVariant Variant(std::int32_t kind, std::uint32_t dims, std::uint32_t count = 0,
+                      std::uint32_t columns = 0) {
   KelmarVariant v{};
   v.kind = kind;
   v.dims = dims;

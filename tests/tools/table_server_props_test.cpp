@@ -76,7 +76,8 @@ TEST(TableServerProps, APropsMessageCarriesItsKindAndText) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Code(), kPropMessage);
   EXPECT_EQ(sent[0].Bytes()[props_wire::kWhatOffset], props_wire::kNotice);
-  EXPECT_EQ(props_wire::ReadText(sent[0].Bytes(), props_wire::kTextOffset, props_wire::kTextSize), "道具到了");
+  EXPECT_EQ(props_wire::ReadText(sent[0].Bytes(), props_wire::kTextOffset, props_wire::kTextSize),
+            "道具到了");
 }
 
 TEST(PropsWire, ALongTextIsCutBetweenCharactersAndEnded) {

@@ -105,7 +105,8 @@ void TableCore::SeatEveryone() {
   // The client's own seat first, so that its ready button is usable at once.
   for (int k = 0; k < kSeatCount; ++k) {
     const int seat = (clientSeat_ + k) % kSeatCount;
-    Send(PlayerInfoMessage(profiles_[seat], Bit(clientSeat_), Bit(seat), seat != clientSeat_, config_.PropsOn));
+    Send(PlayerInfoMessage(profiles_[seat], Bit(clientSeat_), Bit(seat), seat != clientSeat_,
+                           config_.PropsOn));
   }
 }
 
@@ -262,7 +263,9 @@ void TableCore::SetProps(bool on) {
   if (phase_ == TablePhase::AwaitReady) SeatEveryone();
 }
 
-void TableCore::SendPropMessage(std::uint8_t what, std::string_view text) { Send(PropMessageFor(what, text)); }
+void TableCore::SendPropMessage(std::uint8_t what, std::string_view text) {
+  Send(PropMessageFor(what, text));
+}
 
 void TableCore::CloseTable(std::string_view reason) {
   Send(TableClosedMessage(reason));

@@ -24,7 +24,8 @@ struct Canvas {
   void Fill(int x0, int y0, int x1, int y1, std::uint8_t colour) {
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x)
-        if (x >= 0 && y >= 0 && x < Width && y < Height) Pixels[static_cast<std::size_t>(y * Width + x)] = colour;
+        if (x >= 0 && y >= 0 && x < Width && y < Height)
+          Pixels[static_cast<std::size_t>(y * Width + x)] = colour;
   }
   void Box(int x0, int y0, int x1, int y1, std::uint8_t inside) {
     Fill(x0, y0, x1, y1, kOutline);
@@ -98,7 +99,7 @@ std::vector<std::uint8_t> ClosedChestGif() {
   c.Box(2, 17, 46, 38, kWood);  // the body
   c.Fill(3, 30, 45, 32, kDarkWood);
   for (int x : {4, 40}) c.Fill(x, 5, x + 4, 37, kIron);  // iron bands
-  c.Box(19, 13, 29, 25, kGold);  // the lock
+  c.Box(19, 13, 29, 25, kGold);                          // the lock
   c.Fill(23, 17, 25, 22, kOutline);
   return WriteGif(c);
 }

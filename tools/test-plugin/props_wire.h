@@ -56,7 +56,8 @@ inline void WriteText(Bytes& bytes, std::size_t offset, std::size_t size, std::s
 
 inline std::string ReadText(const Bytes& bytes, std::size_t offset, std::size_t size) {
   std::string text;
-  for (std::size_t k = 0; k < size && bytes[offset + k] != 0; ++k) text += static_cast<char>(bytes[offset + k]);
+  for (std::size_t k = 0; k < size && bytes[offset + k] != 0; ++k)
+    text += static_cast<char>(bytes[offset + k]);
   return text;
 }
 
@@ -70,7 +71,8 @@ inline void WritePropScore(Bytes& bytes, const Score& score) {
   bytes[kCodeOffset] = kPropScoreCode;
   for (int s = 0; s < kSeats; ++s) {
     const std::size_t block = kScoreOffset + kSeatBlockSize * static_cast<std::size_t>(s);
-    for (std::size_t k = 0; k < 4; ++k) bytes[block + k] = static_cast<std::uint8_t>(score[s].Gold >> (8 * k));
+    for (std::size_t k = 0; k < 4; ++k)
+      bytes[block + k] = static_cast<std::uint8_t>(score[s].Gold >> (8 * k));
     WriteText(bytes, block + kLabelOffset, kLabelSize, score[s].Label);
     WriteText(bytes, block + kPrizesOffset, kPrizesSize, score[s].Prizes);
   }

@@ -29,14 +29,22 @@ std::string Bytes(const KelmarBytes& b) {
 std::string Render(const KelmarVariant& v) {
   if (v.dims == 0) {
     switch (v.kind) {
-      case KELMAR_VARIANT_INT16: return std::to_string(v.value.int16);
-      case KELMAR_VARIANT_INT32: return std::to_string(v.value.int32);
-      case KELMAR_VARIANT_BOOL: return v.value.boolean ? "true" : "false";
-      case KELMAR_VARIANT_BYTE: return std::to_string(v.value.byte);
-      case KELMAR_VARIANT_DOUBLE: return std::to_string(v.value.real);
-      case KELMAR_VARIANT_STRING: return "\"" + Bytes(v.value.bytes) + "\"";
-      case KELMAR_VARIANT_PICTURE: return "picture(" + std::to_string(v.value.bytes.size) + ")";
-      default: return "-";
+      case KELMAR_VARIANT_INT16:
+        return std::to_string(v.value.int16);
+      case KELMAR_VARIANT_INT32:
+        return std::to_string(v.value.int32);
+      case KELMAR_VARIANT_BOOL:
+        return v.value.boolean ? "true" : "false";
+      case KELMAR_VARIANT_BYTE:
+        return std::to_string(v.value.byte);
+      case KELMAR_VARIANT_DOUBLE:
+        return std::to_string(v.value.real);
+      case KELMAR_VARIANT_STRING:
+        return "\"" + Bytes(v.value.bytes) + "\"";
+      case KELMAR_VARIANT_PICTURE:
+        return "picture(" + std::to_string(v.value.bytes.size) + ")";
+      default:
+        return "-";
     }
   }
   const std::uint32_t n = v.dims == 2 ? v.count * v.columns : v.count;
@@ -78,7 +86,8 @@ class PropObject {
   PropObject(const PropObject&) = delete;
   PropObject& operator=(const PropObject&) = delete;
 
-  std::int32_t Call(const std::string& name, const KelmarVariant* args, std::uint32_t count, const KelmarHost* host);
+  std::int32_t Call(const std::string& name, const KelmarVariant* args, std::uint32_t count,
+                    const KelmarHost* host);
 
  private:
   // One answer; in a bad method only the result gets through, the
@@ -104,7 +113,8 @@ class PropObject {
     v.value.bytes = {text.data(), static_cast<std::uint32_t>(text.size())};
     Give(index, v);
   }
-  void GiveBytes(std::int32_t index, const std::vector<std::uint8_t>& bytes, std::int32_t kind, std::uint32_t dims) {
+  void GiveBytes(std::int32_t index, const std::vector<std::uint8_t>& bytes, std::int32_t kind,
+                 std::uint32_t dims) {
     KelmarVariant v = Blank(kind, dims);
     v.count = dims == 1 ? static_cast<std::uint32_t>(bytes.size()) : 0;
     v.value.bytes = {bytes.data(), static_cast<std::uint32_t>(bytes.size())};
@@ -134,7 +144,9 @@ class PropObject {
     Give(index, v);
   }
 
-  bool ByRef(std::uint32_t index) const { return index < count_ && (args_[index].flags & KELMAR_VARIANT_BY_REF); }
+  bool ByRef(std::uint32_t index) const {
+    return index < count_ && (args_[index].flags & KELMAR_VARIANT_BY_REF);
+  }
   std::int32_t Int(std::uint32_t index) const {
     if (index >= count_) return 0;
     const KelmarVariant& v = args_[index];
@@ -205,10 +217,11 @@ std::int32_t PropObject::Call(const std::string& name, const KelmarVariant* args
   } else if (name == "GetScoreInfo") {
     GetScoreInfo();
   } else if (name == "CheckSendBuff") {
-    GiveInt16(KELMAR_ANSWER_RESULT, static_cast<std::int16_t>(sendBuffer_.size() > 32767 ? 32767 : sendBuffer_.size()));
-  } else if (name != "InitShowEnd" && name != "ClearUser" && name != "rec_state" && name != "setbankstate" && name != "SetKeyDown" &&
-             name != "FixBuffPos" && name != "initshownext" && name != "ShowGif" && name != "InitExit" &&
-             name != "UpdataMyProp") {
+    GiveInt16(KELMAR_ANSWER_RESULT,
+              static_cast<std::int16_t>(sendBuffer_.size() > 32767 ? 32767 : sendBuffer_.size()));
+  } else if (name != "InitShowEnd" && name != "ClearUser" && name != "rec_state" && name != "setbankstate" &&
+             name != "SetKeyDown" && name != "FixBuffPos" && name != "initshownext" && name != "ShowGif" &&
+             name != "InitExit" && name != "UpdataMyProp") {
     known = false;
   }
   if (!known) {
@@ -303,7 +316,8 @@ void PropObject::GetBaoInfo() {
 }
 
 void PropObject::Rec_MSG() {
-  if (count_ < 1 || args_[0].kind != KELMAR_VARIANT_BYTE || args_[0].dims != 1 || args_[0].value.bytes.size != 272)
+  if (count_ < 1 || args_[0].kind != KELMAR_VARIANT_BYTE || args_[0].dims != 1 ||
+      args_[0].value.bytes.size != 272)
     return;
   props_wire::Bytes bytes{};
   const auto* first = static_cast<const std::uint8_t*>(args_[0].value.bytes.data);
@@ -405,9 +419,9 @@ __attribute__((visibility("default"))) void kelmar_plugin_release(void* object) 
 }
 
 __attribute__((visibility("default"))) std::int32_t kelmar_plugin_call(void* object, const char* name,
-                                                                        const KelmarVariant* args,
-                                                                        std::uint32_t argCount,
-                                                                        const KelmarHost* host) {
+                                                                       const KelmarVariant* args,
+                                                                       std::uint32_t argCount,
+                                                                       const KelmarHost* host) {
   if (object == nullptr || name == nullptr || host == nullptr || host->answer == nullptr ||
       (argCount > 0 && args == nullptr))
     return KELMAR_CALL_FAILED;
