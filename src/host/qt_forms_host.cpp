@@ -2,8 +2,12 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <atomic>
+#include <system_error>
 #include <vector>
 
+#include "host/form_painter.h"
 #include "host/form_window.h"
 #include "host/web_panel.h"
 #include "platform/forms/control.h"
@@ -12,7 +16,26 @@
 
 namespace kelmar {
 
+namespace {
+
+// Qt reads the font configuration and lists the fonts at the first text it
+// measures or draws. The first host starts that on a thread of its own, so
+// it runs while the forms are built rather than before their first window
+// is shown. The font database may be used from any thread.
+void StartFontLoader(std::thread& loader) {
+  static std::atomic<bool> started = false;
+  if (started.exchange(true)) return;
+  try {
+    loader = std::thread([] { QFontDatabase::families(); });
+  } catch (const std::system_error&) {
+    // The fonts load when first used.
+  }
+}
+
+}  // namespace
+
 QtFormsHost::QtFormsHost() {
+  StartFontLoader(fontLoader_);
   // Everything a handler changed shows once the loop has nothing left to do.
   if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
     idle_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { Sync(); });
@@ -22,6 +45,7 @@ QtFormsHost::QtFormsHost() {
 QtFormsHost::~QtFormsHost() {
   QObject::disconnect(idle_);
   for (auto& [form, window] : windows_) delete window.data();
+  if (fontLoader_.joinable()) fontLoader_.join();
 }
 
 FormWindow* QtFormsHost::Find(const Form& form) const {
@@ -36,7 +60,11 @@ FormWindow& QtFormsHost::Ensure(Form& form) {
   return *window;
 }
 
-void QtFormsHost::FormShown(Form& form) { Ensure(form).ShowForm(); }
+void QtFormsHost::FormShown(Form& form) {
+  // Its pictures decode while the window and its widgets are made.
+  prefetch_.Decode(PicturesToDecode(form));
+  Ensure(form).ShowForm();
+}
 
 void QtFormsHost::FormHidden(Form& form) {
   if (FormWindow* window = Find(form)) window->HideForm();
