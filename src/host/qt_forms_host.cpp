@@ -3,6 +3,9 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <atomic>
 #include <system_error>
 #include <vector>
@@ -19,23 +22,38 @@ namespace kelmar {
 namespace {
 
 // Qt reads the font configuration and lists the fonts at the first text it
-// measures or draws. The first host starts that on a thread of its own, so
-// it runs while the forms are built rather than before their first window
-// is shown. The font database may be used from any thread.
-void StartFontLoader(std::thread& loader) {
+// measures or draws, and starts its painting threads at the first picture
+// it blends through a clip of many rectangles (a window's surface around its
+// child widgets). The first host does both on a thread of its own, while the
+// forms are built, rather than on the way to the first paint. The font
+// database and painting on images may be used from any thread.
+void WarmUpQt() {
+  QFontDatabase::families();
+  // Enough lines, and a clip in two parts, for Qt to share the blend out.
+  constexpr int kLines = 1024;
+  QImage target(1, kLines, QImage::Format_ARGB32_Premultiplied);
+  target.fill(0);
+  QImage source(1, kLines, QImage::Format_RGB32);
+  source.fill(0);
+  QPainter painter(&target);
+  painter.setClipRegion(QRegion(0, 0, 1, kLines / 2) + QRegion(0, kLines / 2 + 1, 1, kLines / 2 - 1));
+  painter.drawImage(QPoint(0, 0), source);
+}
+
+void StartWarmUp(std::thread& warmUp) {
   static std::atomic<bool> started = false;
   if (started.exchange(true)) return;
   try {
-    loader = std::thread([] { QFontDatabase::families(); });
+    warmUp = std::thread(WarmUpQt);
   } catch (const std::system_error&) {
-    // The fonts load when first used.
+    // Qt does it all when first needed.
   }
 }
 
 }  // namespace
 
 QtFormsHost::QtFormsHost() {
-  StartFontLoader(fontLoader_);
+  StartWarmUp(warmUp_);
   // Everything a handler changed shows once the loop has nothing left to do.
   if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
     idle_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { Sync(); });
@@ -45,7 +63,7 @@ QtFormsHost::QtFormsHost() {
 QtFormsHost::~QtFormsHost() {
   QObject::disconnect(idle_);
   for (auto& [form, window] : windows_) delete window.data();
-  if (fontLoader_.joinable()) fontLoader_.join();
+  if (warmUp_.joinable()) warmUp_.join();
 }
 
 FormWindow* QtFormsHost::Find(const Form& form) const {

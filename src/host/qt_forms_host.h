@@ -61,8 +61,9 @@ class QtFormsHost final : public FormsHost {
   bool syncing_ = false;
   // A shown form's pictures decode here while its window is being made.
   PicturePrefetch prefetch_;
-  // Loads Qt's font database beside the first window's making.
-  std::thread fontLoader_;
+  // Loads Qt's font database and starts its painting threads beside the
+  // first window's making.
+  std::thread warmUp_;
 };
 
 }  // namespace kelmar
