@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -41,6 +42,8 @@ void WarmUpQt() {
 }
 
 void StartWarmUp(std::thread& warmUp) {
+  // Fonts need the GUI application, which the host is made after.
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
   static std::atomic<bool> started = false;
   if (started.exchange(true)) return;
   try {
