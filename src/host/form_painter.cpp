@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <unordered_set>
 
 #include "host/font_map.h"
 #include "host/form_layout.h"
@@ -161,6 +162,31 @@ void PaintForm(QPainter& painter, Form& form, const QRect& area, bool standIns) 
     if (clipped) painter.restore();
   });
   painter.restore();
+}
+
+std::vector<PicturePtr> PicturesToDecode(Form& form) {
+  std::vector<PicturePtr> pictures;
+  std::unordered_set<const Picture*> seen;
+  const auto add = [&](const PicturePtr& picture) {
+    if (picture && !picture->Pixels.Decoded() && seen.insert(picture.get()).second) pictures.push_back(picture);
+  };
+  // As PaintSurface and PaintControl draw them.
+  const auto addSurface = [&](const PicturePtr& picture, const Container& surface) {
+    add(picture);
+    for (const PaintOp& op : surface.PaintedImage()) add(op.Source);
+  };
+  const QRect surface(QPoint(), FormPixelSize(form));
+  addSurface(form.Picture.Get(), form);
+  ForEachPlaced(form, [&](const PlacedControl& placed) {
+    if (!placed.Visible.intersects(surface) || placed.Rect.isEmpty()) return;
+    if (placed.Item->Kind() == ControlKind::Image) {
+      add(static_cast<const Image&>(*placed.Item).Picture.Get());
+    } else if (placed.Item->Kind() == ControlKind::PictureBox) {
+      const auto& box = static_cast<const PictureBox&>(*placed.Item);
+      addSurface(box.Picture.Get(), box);
+    }
+  });
+  return pictures;
 }
 
 }  // namespace kelmar

@@ -2,8 +2,16 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <atomic>
+#include <system_error>
 #include <vector>
 
+#include "host/form_painter.h"
 #include "host/form_window.h"
 #include "host/web_panel.h"
 #include "platform/forms/control.h"
@@ -12,7 +20,43 @@
 
 namespace kelmar {
 
+namespace {
+
+// Qt reads the font configuration and lists the fonts at the first text it
+// measures or draws, and starts its painting threads at the first picture
+// it blends through a clip of many rectangles (a window's surface around its
+// child widgets). The first host does both on a thread of its own, while the
+// forms are built, rather than on the way to the first paint. The font
+// database and painting on images may be used from any thread.
+void WarmUpQt() {
+  QFontDatabase::families();
+  // Enough lines, and a clip in two parts, for Qt to share the blend out.
+  constexpr int kLines = 1024;
+  QImage target(1, kLines, QImage::Format_ARGB32_Premultiplied);
+  target.fill(0);
+  QImage source(1, kLines, QImage::Format_RGB32);
+  source.fill(0);
+  QPainter painter(&target);
+  painter.setClipRegion(QRegion(0, 0, 1, kLines / 2) + QRegion(0, kLines / 2 + 1, 1, kLines / 2 - 1));
+  painter.drawImage(QPoint(0, 0), source);
+}
+
+void StartWarmUp(std::thread& warmUp) {
+  // Fonts need the GUI application, which the host is made after.
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  static std::atomic<bool> started = false;
+  if (started.exchange(true)) return;
+  try {
+    warmUp = std::thread(WarmUpQt);
+  } catch (const std::system_error&) {
+    // Qt does it all when first needed.
+  }
+}
+
+}  // namespace
+
 QtFormsHost::QtFormsHost() {
+  StartWarmUp(warmUp_);
   // Everything a handler changed shows once the loop has nothing left to do.
   if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
     idle_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { Sync(); });
@@ -22,6 +66,7 @@ QtFormsHost::QtFormsHost() {
 QtFormsHost::~QtFormsHost() {
   QObject::disconnect(idle_);
   for (auto& [form, window] : windows_) delete window.data();
+  if (warmUp_.joinable()) warmUp_.join();
 }
 
 FormWindow* QtFormsHost::Find(const Form& form) const {
@@ -36,7 +81,11 @@ FormWindow& QtFormsHost::Ensure(Form& form) {
   return *window;
 }
 
-void QtFormsHost::FormShown(Form& form) { Ensure(form).ShowForm(); }
+void QtFormsHost::FormShown(Form& form) {
+  // Its pictures decode while the window and its widgets are made.
+  prefetch_.Decode(PicturesToDecode(form));
+  Ensure(form).ShowForm();
+}
 
 void QtFormsHost::FormHidden(Form& form) {
   if (FormWindow* window = Find(form)) window->HideForm();

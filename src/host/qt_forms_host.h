@@ -10,8 +10,10 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
+#include "host/picture_prefetch.h"
 #include "platform/forms/forms_host.h"
 
 class QWidget;
@@ -57,6 +59,11 @@ class QtFormsHost final : public FormsHost {
   // Pages asked for before their panel had a widget.
   std::unordered_map<WebBrowser*, std::string> pendingPages_;
   bool syncing_ = false;
+  // A shown form's pictures decode here while its window is being made.
+  PicturePrefetch prefetch_;
+  // Loads Qt's font database and starts its painting threads beside the
+  // first window's making.
+  std::thread warmUp_;
 };
 
 }  // namespace kelmar
