@@ -23,6 +23,7 @@ enum SendBuffKinds : std::int16_t {
 };
 
 constexpr std::size_t kNoticeGeometrySize = 4;
+constexpr int kMaxItemsPerTick = 64;
 
 // The plug-in's text as a whole number, half to even.
 double RoundedNumber(const std::string& text) { return RoundHalfEven(Val(text)); }
@@ -86,7 +87,9 @@ void HandleSendBuff(Client& client) {
 bool PollPropPlugin(Client& client) {
   SocialState& s = client.Social;
   if (!s.PropPluginRuns() || !s.PropPlugin) return true;
-  const int items = s.PropPlugin->CheckSendBuff();
+  // The plug-in's count is taken up to a tick's worth; what it still holds
+  // is asked for again at the next tick, so the table never stalls on it.
+  const int items = std::min<int>(s.PropPlugin->CheckSendBuff(), kMaxItemsPerTick);
   for (int i = 0; i < items; ++i) {
     s.SendBuffKind = -1;
     if (!s.PropPluginRuns() || !s.PropPlugin) return false;

@@ -201,3 +201,30 @@ TEST_F(PropsPumpTest, AKeyCodeBeyondSixteenBitsSwitchesThePropsOffAndTheGameGoes
 
 }  // namespace
 }  // namespace kelmar
+
+namespace kelmar {
+namespace {
+
+// Claims far more items than it has; the pump asks for a tick's worth.
+class BoastingPlugin : public NullPropPlugin {
+ public:
+  std::int16_t CheckSendBuff() override { return 32767; }
+  void GetSendBuff(PicturePtr&, std::string&, std::vector<std::uint8_t>&, std::int16_t&, std::vector<std::int32_t>&,
+                   std::vector<std::int32_t>&) override {
+    ++fetched;
+  }
+  int fetched = 0;
+};
+
+TEST_F(PropsPumpTest, ATickFetchesAtMostSixtyFourItemsHoweverManyThePluginClaims) {
+  auto owned = std::make_unique<BoastingPlugin>();
+  BoastingPlugin* boasting = owned.get();
+  client->Social.PropPlugin = std::move(owned);
+  loop.Advance(kTickMs);
+  EXPECT_EQ(boasting->fetched, 64);
+  loop.Advance(kTickMs);
+  EXPECT_EQ(boasting->fetched, 128);
+}
+
+}  // namespace
+}  // namespace kelmar
