@@ -106,60 +106,60 @@ PluginValue PluginValue::Picture(std::vector<std::uint8_t> gif, bool byRef) {
   return v;
 }
 
-PluginValue PluginValue::ByteArray(std::vector<std::uint8_t> values, bool byRef) {
+namespace {
+
+// A list of count values of the kind; the caller moves the values in.
+PluginValue List(std::int32_t kind, std::size_t count, bool byRef) {
   PluginValue v;
-  v.Kind = KELMAR_VARIANT_BYTE;
+  v.Kind = kind;
   v.Dims = 1;
-  v.Count = static_cast<std::uint32_t>(values.size());
-  v.Bytes = std::move(values);
+  v.Count = static_cast<std::uint32_t>(count);
   v.ByRef = byRef;
+  return v;
+}
+
+// The list as rows of columns values.
+PluginValue AsGrid(PluginValue v, std::size_t values, std::uint32_t columns) {
+  v.Dims = 2;
+  v.Columns = columns;
+  v.Count = columns == 0 ? 0 : static_cast<std::uint32_t>(values / columns);
+  return v;
+}
+
+}  // namespace
+
+PluginValue PluginValue::ByteArray(std::vector<std::uint8_t> values, bool byRef) {
+  PluginValue v = List(KELMAR_VARIANT_BYTE, values.size(), byRef);
+  v.Bytes = std::move(values);
   return v;
 }
 
 PluginValue PluginValue::Int32Array(std::vector<std::int32_t> values, bool byRef) {
-  PluginValue v;
-  v.Kind = KELMAR_VARIANT_INT32;
-  v.Dims = 1;
-  v.Count = static_cast<std::uint32_t>(values.size());
+  PluginValue v = List(KELMAR_VARIANT_INT32, values.size(), byRef);
   v.Ints = std::move(values);
-  v.ByRef = byRef;
   return v;
 }
 
 PluginValue PluginValue::Int32Grid(std::vector<std::int32_t> values, std::uint32_t columns, bool byRef) {
-  PluginValue v = Int32Array(std::move(values), byRef);
-  v.Dims = 2;
-  v.Columns = columns;
-  v.Count = columns == 0 ? 0 : static_cast<std::uint32_t>(v.Ints.size() / columns);
-  return v;
+  const std::size_t size = values.size();
+  return AsGrid(Int32Array(std::move(values), byRef), size, columns);
 }
 
 PluginValue PluginValue::RealArray(std::vector<double> values, bool byRef) {
-  PluginValue v;
-  v.Kind = KELMAR_VARIANT_DOUBLE;
-  v.Dims = 1;
-  v.Count = static_cast<std::uint32_t>(values.size());
+  PluginValue v = List(KELMAR_VARIANT_DOUBLE, values.size(), byRef);
   v.Reals = std::move(values);
-  v.ByRef = byRef;
   return v;
 }
 
 PluginValue PluginValue::TextArray(std::vector<std::string> values, bool byRef) {
-  PluginValue v;
-  v.Kind = KELMAR_VARIANT_STRING;
-  v.Dims = 1;
-  v.Count = static_cast<std::uint32_t>(values.size());
+  PluginValue v = List(KELMAR_VARIANT_STRING, values.size(), byRef);
   v.Texts = std::move(values);
-  v.ByRef = byRef;
   return v;
 }
 
 PluginValue PluginValue::TextGrid(std::vector<std::string> values, std::uint32_t columns, bool byRef) {
-  PluginValue v = TextArray(std::move(values), byRef);
-  v.Dims = 2;
-  v.Columns = columns;
-  v.Count = columns == 0 ? 0 : static_cast<std::uint32_t>(v.Texts.size() / columns);
-  return v;
+  const std::size_t size = values.size();
+  return AsGrid(TextArray(std::move(values), byRef), size, columns);
 }
 
 PluginArgViews::PluginArgViews(const std::vector<PluginValue>& values) {
