@@ -5,7 +5,6 @@
 // Run: bench_host_sync.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "state/client.h"
 #include "support/fake_services.h"
 #include "view/main_form.h"
+#include "qt_benchmark_main.h"
 
 namespace kelmar {
 namespace {
@@ -79,6 +79,15 @@ void EvictCaches() {
   benchmark::DoNotOptimize(other.data());
 }
 
+// One sync of the host, timed alone; "cold" first evicts the caches.
+void TimedSync(benchmark::State& state, DealtTable& table) {
+  if (state.range(0) == 1) EvictCaches();
+  const auto start = std::chrono::steady_clock::now();
+  table.host.Sync();
+  const auto end = std::chrono::steady_clock::now();
+  state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+}
+
 // A click raises a card 24 pixels and the next lowers it; the sync after
 // each is timed. With cold caches when state.range(0) is 1.
 void BM_SyncOneRaisedCard(benchmark::State& state) {
@@ -89,11 +98,7 @@ void BM_SyncOneRaisedCard(benchmark::State& state) {
   for (auto _ : state) {
     card.Top = card.Top + lift;
     lift = -lift;
-    if (state.range(0) == 1) EvictCaches();
-    const auto start = std::chrono::steady_clock::now();
-    table.host.Sync();
-    const auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    TimedSync(state, table);
   }
 }
 BENCHMARK(BM_SyncOneRaisedCard)
@@ -109,11 +114,7 @@ void BM_SyncUnchanged(benchmark::State& state) {
   DealtTable table;
   if (!table.Ready()) return state.SkipWithError("the hand was not dealt");
   for (auto _ : state) {
-    if (state.range(0) == 1) EvictCaches();
-    const auto start = std::chrono::steady_clock::now();
-    table.host.Sync();
-    const auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    TimedSync(state, table);
   }
 }
 BENCHMARK(BM_SyncUnchanged)
@@ -127,12 +128,4 @@ BENCHMARK(BM_SyncUnchanged)
 }  // namespace
 }  // namespace kelmar
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kelmar::RunBenchmarksOnQt(argc, argv); }

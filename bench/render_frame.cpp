@@ -2,7 +2,6 @@
 // under 5 ms. Run: bench_render_frame (reports the median of 100 frames).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -14,6 +13,7 @@
 #include "host/qt_forms_host.h"
 #include "platform/forms/forms.h"
 #include "sample_table.h"
+#include "qt_benchmark_main.h"
 
 namespace kelmar {
 namespace {
@@ -91,12 +91,4 @@ BENCHMARK(BM_TableSyncUnchanged)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace kelmar
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kelmar::RunBenchmarksOnQt(argc, argv); }
