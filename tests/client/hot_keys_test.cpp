@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client_fixture.h"
+#include "key_plugin.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/raise.h"
 #include "social/social.h"
@@ -20,21 +21,6 @@
 
 namespace kelmar {
 namespace {
-
-struct PluginCalls {
-  std::vector<std::int16_t> banks;
-  std::vector<std::int16_t> keys;
-};
-
-class KeyPlugin : public NullPropPlugin {
- public:
-  explicit KeyPlugin(PluginCalls& calls) : calls_(calls) {}
-  void setbankstate(std::int16_t state) override { calls_.banks.push_back(state); }
-  void SetKeyDown(std::int16_t keyCode) override { calls_.keys.push_back(keyCode); }
-
- private:
-  PluginCalls& calls_;
-};
 
 enum class Focus { ChatBox, Table };
 

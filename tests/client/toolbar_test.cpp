@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client_fixture.h"
+#include "key_plugin.h"
 #include "connection/connection.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/raise.h"
@@ -27,21 +28,6 @@ namespace {
 
 constexpr std::uint8_t kOwnSeatBit = 4;
 
-struct PluginCalls {
-  std::vector<std::int16_t> banks;
-  std::vector<std::int16_t> keys;
-};
-
-class ToolbarPlugin : public NullPropPlugin {
- public:
-  explicit ToolbarPlugin(PluginCalls& calls) : calls_(calls) {}
-  void setbankstate(std::int16_t state) override { calls_.banks.push_back(state); }
-  void SetKeyDown(std::int16_t keyCode) override { calls_.keys.push_back(keyCode); }
-
- private:
-  PluginCalls& calls_;
-};
-
 PicturePtr Gif(int id) { return LoadResourcePicture(id, "GIF"); }
 
 class ToolbarTest : public ClientFixture {
@@ -53,7 +39,7 @@ class ToolbarTest : public ClientFixture {
     client->Connection.TableCleared = true;
   }
   void RunPlugin() {
-    client->Social.PropPlugin = std::make_unique<ToolbarPlugin>(calls);
+    client->Social.PropPlugin = std::make_unique<KeyPlugin>(calls);
     client->Social.PropPluginState = PropPluginMode::Running;
   }
   // A click, and the pump's ticks that write what it queued.
