@@ -95,12 +95,7 @@ TEST(CardsDealTest, ADealStartsTheHandAndTheClientLeadsItsLowestCard) {
       [&](const std::string& line) { return line.starts_with("recv code=7 ") && ++actions == 2; }, kLimit))
       << "the client did not take its next turn";
 
-  lobby.WriteLine("quit");
-  EXPECT_TRUE(lobby.WaitForExit(kLimit).has_value());
-  server->WriteLine("drop");
-  EXPECT_TRUE(WaitForOrphanExit(client.Pid, kLimit).has_value());
-  server->WriteLine("quit");
-  EXPECT_TRUE(server->WaitForExit(kLimit).has_value());
+  EndLobbyAndServer(lobby, *server, client.Pid, kLimit);
 }
 
 }  // namespace

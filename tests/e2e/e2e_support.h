@@ -115,6 +115,17 @@ struct ClientPid {
 // The first word of a tool's output (xdotool prints window ids and pids).
 inline std::string FirstWord(const std::string& text) { return text.substr(0, text.find_first_of(" \n")); }
 
+// The lobby quits, the table server drops the link, the client it started
+// ends, and the server quits.
+inline void EndLobbyAndServer(ChildProcess& lobby, ChildProcess& server, pid_t client, double limitSeconds) {
+  lobby.WriteLine("quit");
+  EXPECT_TRUE(lobby.WaitForExit(limitSeconds).has_value());
+  server.WriteLine("drop");
+  EXPECT_TRUE(WaitForOrphanExit(client, limitSeconds).has_value());
+  server.WriteLine("quit");
+  EXPECT_TRUE(server.WaitForExit(limitSeconds).has_value());
+}
+
 // The real client's window on the virtual screen, driven with xdotool.
 class RealWindowTest : public VirtualScreenTest {
  protected:
@@ -174,12 +185,7 @@ class RealWindowTest : public VirtualScreenTest {
   // The lobby quits, the server drops the link, the client ends, the server
   // quits.
   void EndSeated(Seated& seated, double limitSeconds) {
-    seated.Lobby->WriteLine("quit");
-    EXPECT_TRUE(seated.Lobby->WaitForExit(limitSeconds).has_value());
-    seated.Server->WriteLine("drop");
-    EXPECT_TRUE(WaitForOrphanExit(seated.Client.Pid, limitSeconds).has_value());
-    seated.Server->WriteLine("quit");
-    EXPECT_TRUE(seated.Server->WaitForExit(limitSeconds).has_value());
+    EndLobbyAndServer(*seated.Lobby, *seated.Server, seated.Client.Pid, limitSeconds);
   }
 };
 

@@ -83,12 +83,7 @@ TEST_F(MessageStreamE2eTest, FiftyChatLinesASecondForThirtySecondsAreAllHandledA
   EXPECT_FALSE(server->WaitForLineStartingWith(Stream::Err, "the client closed its link", 0.1).has_value());
 
   // Without the lobby the client ends once the link drops.
-  lobby.WriteLine("quit");
-  EXPECT_TRUE(lobby.WaitForExit(kLimit).has_value());
-  server->WriteLine("drop");
-  EXPECT_TRUE(WaitForOrphanExit(client.Pid, kLimit).has_value());
-  server->WriteLine("quit");
-  EXPECT_TRUE(server->WaitForExit(kLimit).has_value());
+  EndLobbyAndServer(lobby, *server, client.Pid, kLimit);
 }
 
 }  // namespace
