@@ -1,4 +1,3 @@
-#include <random>
 #include <string>
 
 #include "state/client.h"
@@ -14,7 +13,6 @@ namespace kelmar {
 namespace {
 
 constexpr int kChestTicksPerSecond = 20;
-constexpr int kLastChest = 4;  // the random pick lands on 0..4
 
 void ChestCountdown(Client& client) {
   SocialState& s = client.Social;
@@ -38,9 +36,7 @@ void ChestCountdown(Client& client) {
   notice.Caption = "请选择一个宝箱打开\n" + seconds;
   if (s.ChestSeconds < 1) {
     s.ChestCountdownOn = false;
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double pick = RoundHalfEven(unit(client.Connection.Rnd) * kLastChest);
-    OpenChests(client, static_cast<std::int16_t>(pick));
+    OpenChests(client, RandomChest(client));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "shared/numeric.h"
 #include "shared/text.h"
 #include "social/chat_internal.h"
+#include "social/props_internal.h"
 #include "social/social.h"
 #include "state/client.h"
 #include "table/table.h"
@@ -35,12 +36,6 @@ constexpr const char* kGold = "金币";
 bool SeatWon(const SocialState& s, int seat) {
   return !s.ScoreInfoItems[1][static_cast<std::size_t>(seat)].empty() ||
          !s.ScoreInfoItems[0][static_cast<std::size_t>(seat)].empty();
-}
-
-// One of a seat's five chests, as the random generator picks it (0..4).
-std::int16_t RandomChest(Client& client) {
-  std::uniform_real_distribution<double> unit(0.0, 1.0);
-  return static_cast<std::int16_t>(RoundHalfEven(unit(client.Connection.Rnd) * (kChestsPerSeat - 1)));
 }
 
 Image* Chest(Client& client, int index) { return client.Main().ImgProp.At(index); }
@@ -79,11 +74,6 @@ std::vector<std::string> SplitItems(const std::string& items) {
   }
 }
 
-void TellShowNext(Client& client) {
-  SocialState& s = client.Social;
-  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->initshownext(false);
-}
-
 // The moves are over: the picked chests open and their gold counts up.
 void StartCount(Client& client) {
   SocialState& s = client.Social;
@@ -114,8 +104,7 @@ void AfterSlides(Client& client) {
       StartCount(client);
       break;
     case AfterChestSlides::ShowBoard:
-      ShowHeldResultRow(client);
-      TellShowNext(client);
+      EndPropShow(client);
       break;
     case AfterChestSlides::Nothing:
       break;
@@ -200,6 +189,19 @@ void AddTextLine(std::string& text, const std::string& line) {
 
 }  // namespace
 
+std::int16_t RandomChest(Client& client) {
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  return static_cast<std::int16_t>(RoundHalfEven(unit(client.Connection.Rnd) * (kChestsPerSeat - 1)));
+}
+
+void UnloadChests(MainForm& form) {
+  for (int index : form.ImgProp.Indices()) {
+    if (index != 0) form.ImgProp.Unload(index);
+  }
+  form.ImgProp[0].Visible = false;
+  form.ImgProp[0].Enabled = false;
+}
+
 void StartChestPick(Client& client) {
   SocialState& s = client.Social;
   MainForm& form = client.Main();
@@ -210,8 +212,7 @@ void StartChestPick(Client& client) {
     if (SeatWon(s, seat)) first = seat;
   }
   if (first < 0) {
-    ShowHeldResultRow(client);
-    TellShowNext(client);
+    EndPropShow(client);
     return;
   }
 
@@ -260,12 +261,7 @@ void ImgProp_Click(Client& client, int index) {
     OpenChests(client, static_cast<std::int16_t>(index));
     return;
   }
-  MainForm& form = client.Main();
-  for (int k : form.ImgProp.Indices()) {
-    if (k != 0) form.ImgProp.Unload(k);
-  }
-  form.ImgProp[0].Visible = false;
-  form.ImgProp[0].Enabled = false;
+  UnloadChests(client.Main());
 }
 
 void OpenChests(Client& client, std::int16_t chest) {

@@ -6,6 +6,7 @@
 
 #include "platform/event_loop.h"
 #include "platform/prop_plugin.h"
+#include "social/props_internal.h"
 #include "state/client.h"
 #include "table/table.h"
 #include "view/main_form.h"
@@ -54,14 +55,6 @@ Made MakePlugin(Client& client) {
   client.Plugins.Register(folder + kPropShowLibrary);
   client.Plugins.Register(folder + kPropUpdateLibrary);
   return Made::Yes;
-}
-
-void HideChests(MainForm& form) {
-  for (int index : form.ImgProp.Indices()) {
-    if (index != 0) form.ImgProp.Unload(index);
-  }
-  form.ImgProp[0].Visible = false;
-  form.ImgProp[0].Enabled = false;
 }
 
 }  // namespace
@@ -141,7 +134,7 @@ void ExitProps(Client& client, std::int16_t code) {
   StopChestSlides(client);
   MainForm& form = client.Main();
   form.TimerProp.Enabled = false;
-  HideChests(form);
+  UnloadChests(form);
   form.LbProp.Caption = "";
   form.LbProp.Visible = false;
 }

@@ -54,6 +54,8 @@ void FinishChestCount(Client& client);
 // carried out. False when the plug-in stopped meanwhile and the tick is to
 // end.
 bool PollPropPlugin(Client& client);
+// One of a seat's five chests (0..4), as the random generator picks it.
+std::int16_t RandomChest(Client& client);
 // 0..4 the own chest, -1 the other seats' picks.
 void OpenChests(Client& client, std::int16_t chest);
 // A click on the avatar of relative seat 0..5 (the plug-in's private-chat

@@ -72,14 +72,12 @@ bool PropShowScoreStep(Client& client) {
     if (s.PropPluginState == PropPluginMode::RunningWithChests) {
       StartChestPick(client);
     } else {
-      ShowHeldResultRow(client);
-      TellShowNext(client);
+      EndPropShow(client);
     }
     return true;
   }
   table.ScoreStepPending = false;
-  ShowHeldResultRow(client);
-  TellShowNext(client);
+  EndPropShow(client);
   return true;
 }
 
@@ -89,6 +87,11 @@ void ShowHeldResultRow(Client& client) {
   if (table.HeldRowShown) return;
   table.HeldRowShown = true;
   ShowHandResult(client, table.HeldResultRow);
+}
+
+void EndPropShow(Client& client) {
+  ShowHeldResultRow(client);
+  TellShowNext(client);
 }
 
 void ShowHeldResultRowOnce(Client& client) {

@@ -129,6 +129,9 @@ bool PropShowScoreStep(Client& client);
 // The show is over: the board takes the held row, once however often the
 // show's ends ask for it.
 void ShowHeldResultRow(Client& client);
+// The show is over: the board takes the held row and the plug-in hears the
+// board has been shown.
+void EndPropShow(Client& client);
 // The props stopped in the middle of the show: the board takes the row that
 // is still held, and the score step no longer waits for it.
 void ShowHeldResultRowOnce(Client& client);
