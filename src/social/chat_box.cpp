@@ -46,9 +46,8 @@ std::string TextAfterPrefix(const std::string& box, const std::string& prefix) {
 }
 
 // The typed line as Enter and the send button build it. A private line
-// also carries its target's seat bit where a private phrase carries it;
-// tables that do not read it still find both names in the text. False when
-// there is nothing to send.
+// names no target seat: its text names both players. False when there is
+// nothing to send.
 bool TakeTypedLine(Client& client, msg::Chat& chat) {
   SocialState& s = client.Social;
   TextBox& box = client.Main().Chat;
@@ -58,7 +57,6 @@ bool TakeTypedLine(Client& client, msg::Chat& chat) {
     s.PrivateChat = false;
     if (box.Text.empty()) return false;
     s.ChatLine = PrivateChatLine(client.Connection.Players[0].Nickname, box.Text);
-    chat.TargetSeatBit = s.PrivateTargetSeatBit;
   } else {
     s.ChatLine = box.Text;
   }

@@ -20,8 +20,8 @@ constexpr std::size_t kTickerChars = 45;
 constexpr std::int16_t kChatBlinkSteps = 8;
 
 // The seats a line names, as the receiving table sees them: 0 is the user.
-// The target is that of a private line; one that names no seated player
-// (a table that does not send it) is the user.
+// The target is that of a private phrase; one that names no seated player
+// is the user.
 struct ChatSeats {
   int Sender = 0;
   int Target = 0;
@@ -38,33 +38,31 @@ ChatSeats SeatsOf(const Client& client, const msg::Chat& chat, std::uint8_t send
   return seats;
 }
 
+// Who wrote a public line.
+std::string SaidPrefix(const Client& client, int sender) {
+  return sender == 0 ? std::string("你说道： ") : client.Connection.Players[sender].Nickname + "说道： ";
+}
+
 // Who wrote the line, and to whom when it is private.
 std::string ChatPrefix(const Client& client, const msg::Chat& chat, const ChatSeats& seats) {
   const auto nickname = [&](int relativeSeat) -> const std::string& {
     return client.Connection.Players[relativeSeat].Nickname;
   };
-  if (!chat.Private) return seats.Sender == 0 ? std::string("你说道： ") : nickname(seats.Sender) + "说道： ";
+  if (!chat.Private) return SaidPrefix(client, seats.Sender);
   if (seats.Sender == 0) return "你对" + nickname(seats.Target) + "说： ";
   if (seats.Target == 0) return nickname(seats.Sender) + "对你说： ";
   return nickname(seats.Sender) + "对" + nickname(seats.Target) + "说： ";
 }
 
-// A typed private line's text names both players itself, "P1对P2说 ：hi".
-// The names are taken from the seats instead, so only the sender's own
-// names come off; any other text is the body as it stands, and so a line
-// cannot pass for another player's or for one without sender.
-std::string PrivateLineBody(const Client& client, const std::string& text, const ChatSeats& seats) {
-  constexpr std::string_view kSays = "说 ：";
-  const std::string& sender = client.Connection.Players[seats.Sender].Nickname;
-  const std::string names = sender + "对";
-  if (sender.empty() || !text.starts_with(names)) return text;
-  // The target's real nickname first, so that one holding the words
-  // "说 ：" comes off whole.
-  const std::string named = names + client.Connection.Players[seats.Target].Nickname + std::string(kSays);
-  if (text.starts_with(named)) return text.substr(named.size());
-  const std::size_t says = text.find(kSays, names.size());
-  if (says == std::string::npos) return text;
-  return text.substr(says + kSays.size());
+// A typed private line names both players in its own text, "P1对P2说
+// ：hi", and is shown as it came when it begins with its sender's nickname
+// and "对". Any other text gets its sender's name in front, as a public line
+// does, so that no line can pass for another player's or for one without
+// sender.
+std::string PrivateTypedLine(const Client& client, int senderSeat, const std::string& text) {
+  const std::string& sender = client.Connection.Players[senderSeat].Nickname;
+  if (!sender.empty() && text.starts_with(sender + "对")) return text;
+  return SaidPrefix(client, senderSeat) + text;
 }
 
 }  // namespace
@@ -95,8 +93,8 @@ void ShowChatMessage(Client& client, NetMessage& msg) {
   const bool systemLine = senderBit == 0;
   if (!systemLine) {
     const ChatSeats seats = SeatsOf(client, chat, senderBit);
-    if (chat.Private && !chat.Phrase) line = PrivateLineBody(client, line, seats);
-    line = ChatPrefix(client, chat, seats) + line;
+    line = chat.Private && !chat.Phrase ? PrivateTypedLine(client, seats.Sender, line)
+                                        : ChatPrefix(client, chat, seats) + line;
   }
   line = FilterChat(std::move(line));
   AddToChatLog(client, line);

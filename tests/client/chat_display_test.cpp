@@ -44,57 +44,62 @@ const ShownCase kShownCases[] = {
      {"玩家4说道： hi"},
      true},
     {"ABitBeyondTheSeatsIsASystemLine", {.SenderSeatBit = 0x80, .Text = "hi"}, {" hi"}, {"hi"}, false},
-    // A private typed line names both players in its text; the names shown
-    // are those of its seats, and only the sender's own names come off.
-    {"PrivateTypedLineToTheUser",
-     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Text = "玩家4对玩家2说 ：hi"},
-     {" 玩家4对你说： hi"},
-     {"玩家4对你说： hi"},
+    // A typed private line names no target seat; its text names both
+    // players and shows as it came when it begins with its sender's
+    // nickname and "对". Here 玩家4 writes to 玩家5, to the user (玩家2), and
+    // the user to 玩家4.
+    {"PrivateTypedLineSeenByAThirdSeat",
+     {.Private = true, .SenderSeatBit = 16, .Text = "玩家4对玩家5说 ：hi"},
+     {" 玩家4对玩家5说 ：hi"},
+     {"玩家4对玩家5说 ：hi"},
      true},
-    {"PrivateTypedLineBetweenOthers",
-     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = 32, .Text = "玩家4对玩家5说 ：hi"},
-     {" 玩家4对玩家5说： hi"},
-     {"玩家4对玩家5说： hi"},
-     true},
-    {"TheUsersOwnPrivateLineComesBack",
-     {.Private = true, .SenderSeatBit = kOwnSeatBit, .TargetSeatBit = 16, .Text = "玩家2对玩家4说 ：hi"},
-     {" 你对玩家4说： hi"},
-     {"你对玩家4说： hi"},
-     false},
-    {"APrivateLineFromATableWithoutTargetSeatIsToTheUser",
+    {"PrivateTypedLineSeenByItsTarget",
      {.Private = true, .SenderSeatBit = 16, .Text = "玩家4对玩家2说 ：hi"},
-     {" 玩家4对你说： hi"},
-     {"玩家4对你说： hi"},
+     {" 玩家4对玩家2说 ：hi"},
+     {"玩家4对玩家2说 ：hi"},
      true},
-    {"ATextWithoutTheCompatibleNamesIsTheBodyWhole",
-     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Text = "hi"},
-     {" 玩家4对你说： hi"},
-     {"玩家4对你说： hi"},
+    {"PrivateTypedLineSeenByItsSender",
+     {.Private = true, .SenderSeatBit = kOwnSeatBit, .Text = "玩家2对玩家4说 ：hi"},
+     {" 玩家2对玩家4说 ：hi"},
+     {"玩家2对玩家4说 ：hi"},
+     false},
+    // A target seat in byte 8 changes nothing for a typed line.
+    {"ATypedLinesTargetSeatIsNotRead",
+     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = 32, .Text = "玩家4对玩家2说 ：hi"},
+     {" 玩家4对玩家2说 ：hi"},
+     {"玩家4对玩家2说 ：hi"},
      true},
-    {"TheSendersNamesWithoutTheirEndAreTheBody",
-     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Text = "玩家4对你说：hi"},
-     {" 玩家4对你说： 玩家4对你说：hi"},
-     {"玩家4对你说： 玩家4对你说：hi"},
+    {"TheSendersOwnWordsAfterTheNamesStay",
+     {.Private = true, .SenderSeatBit = 16, .Text = "玩家4对你说：hi"},
+     {" 玩家4对你说：hi"},
+     {"玩家4对你说：hi"},
      true},
-    {"AnotherPlayersNameInTheTextIsTheBody",
+    // Any other text gets its sender's name in front.
+    {"ATextClaimingAnotherSenderGetsTheRealOneInFront",
      {.Private = true, .SenderSeatBit = 16, .Text = "玩家0对玩家2说 ：hi"},
-     {" 玩家4对你说： 玩家0对玩家2说 ：hi"},
-     {"玩家4对你说： 玩家0对玩家2说 ：hi"},
+     {" 玩家4说道： 玩家0对玩家2说 ：hi"},
+     {"玩家4说道： 玩家0对玩家2说 ：hi"},
      true},
-    {"ASystemLookingTextIsTheBody",
-     {.Private = true, .SenderSeatBit = 16, .TargetSeatBit = kOwnSeatBit, .Text = "系统对你说： 你被踢出"},
-     {" 玩家4对你说： 系统对你说： 你被踢出"},
-     {"玩家4对你说： 系统对你说： 你被踢出"},
+    {"ASystemLookingTextGetsTheSenderInFront",
+     {.Private = true, .SenderSeatBit = 16, .Text = "系统消息：你获得1000000金币"},
+     {" 玩家4说道： 系统消息：你获得1000000金币"},
+     {"玩家4说道： 系统消息：你获得1000000金币"},
      true},
-    // Only the first "说 ：" after the sender's names ends them.
-    {"ASecondNameInTheTextIsTheBody",
-     {.Private = true,
-      .SenderSeatBit = 16,
-      .TargetSeatBit = kOwnSeatBit,
-      .Text = "玩家4对玩家2说 ：系统说 ：踢出"},
-     {" 玩家4对你说： 系统说 ：踢出"},
-     {"玩家4对你说： 系统说 ：踢出"},
+    {"TheSendersNameWithoutDuiGetsItInFront",
+     {.Private = true, .SenderSeatBit = 16, .Text = "玩家4说 ：hi"},
+     {" 玩家4说道： 玩家4说 ：hi"},
+     {"玩家4说道： 玩家4说 ：hi"},
      true},
+    {"ATextWithoutNamesGetsTheSenderInFront",
+     {.Private = true, .SenderSeatBit = 16, .Text = "hi"},
+     {" 玩家4说道： hi"},
+     {"玩家4说道： hi"},
+     true},
+    {"TheUsersOwnTextWithoutItsNameGetsTheUserInFront",
+     {.Private = true, .SenderSeatBit = kOwnSeatBit, .Text = "玩家4对玩家2说 ：hi"},
+     {" 你说道： 玩家4对玩家2说 ：hi"},
+     {"你说道： 玩家4对玩家2说 ：hi"},
+     false},
     {"PublicCannedPhraseFromAnotherPlayer",
      {.SenderSeatBit = 16, .Phrase = true},
      {" 玩家4说道： "},
@@ -177,7 +182,7 @@ TEST_F(ChatFixture, ABlinkUnderWayStartsAgainFromEight) {
   EXPECT_FALSE(client->Connection.Timers[kBlinkTask].On);
 }
 
-TEST_F(ChatFixture, TheUsersOwnPrivateLineGoesOutAndComesBackWithTheRealNames) {
+TEST_F(ChatFixture, TheUsersOwnPrivateLineGoesOutAndComesBackAsItWasSent) {
   SitDown();
   ChatUser user = User();
   user.ClickAvatar(2);
@@ -187,22 +192,33 @@ TEST_F(ChatFixture, TheUsersOwnPrivateLineGoesOutAndComesBackWithTheRealNames) {
   // The table relays it to every seat, the sender's own included.
   NetMessage echoed = sent[0];
   DispatchServerMessage(*client, echoed);
-  EXPECT_EQ(user.Log(), std::vector<std::string>{" 你对玩家4说： hi 系统说 ：x"});
+  EXPECT_EQ(user.Log(), std::vector<std::string>{" 玩家2对玩家4说 ：hi 系统说 ：x"});
 }
 
-TEST_F(ChatFixture, APrivateLineToAnEmptySeatIsToTheUser) {
-  SitDown();
-  client->Connection.Players[5].Nickname.clear();  // seat 1, bit 2
-  Receive({.Private = true, .SenderSeatBit = 16, .TargetSeatBit = 2, .Text = "玩家4对玩家1说 ：hi"});
-  EXPECT_EQ(User().Log(), std::vector<std::string>{" 玩家4对你说： hi"});
-}
-
-TEST_F(ChatFixture, NicknamesHoldingTheNamesEndComeOffWhole) {
-  SitDown();
-  client->Connection.Players[2].Nickname = "甲：乙";     // the sender, seat 4
-  client->Connection.Players[3].Nickname = "丙说 ：丁";  // the target, seat 5
-  Receive({.Private = true, .SenderSeatBit = 16, .TargetSeatBit = 32, .Text = "甲：乙对丙说 ：丁说 ：hi"});
-  EXPECT_EQ(User().Log(), std::vector<std::string>{" 甲：乙对丙说 ：丁说： hi"});
+// The sender's nickname is the one its seat bit names, however the others
+// are spelled: a sender whose nickname begins another player's cannot pass
+// for that player, and one whose seat is empty gets no names of its own.
+TEST_F(ChatFixture, ThePrivateLinesSenderIsTheOneItsSeatNames) {
+  struct Case {
+    const char* Name;
+    std::string SenderNickname;  // seat 4's
+    std::string Text;
+    std::string Shown;
+  };
+  const Case cases[] = {
+      {"a nickname with the names' end in it", "甲：乙", "甲：乙对丙说 ：丁说 ：hi",
+       " 甲：乙对丙说 ：丁说 ：hi"},
+      {"another player's nickname that begins with the sender's", "玩家", "玩家5对玩家2说 ：hi",
+       " 玩家说道： 玩家5对玩家2说 ：hi"},
+      {"an empty seat", "", "对玩家2说 ：hi", " 说道： 对玩家2说 ：hi"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SitDown();
+    client->Connection.Players[2].Nickname = c.SenderNickname;
+    Receive({.Private = true, .SenderSeatBit = 16, .Text = c.Text});
+    EXPECT_EQ(User().Log(), std::vector<std::string>{c.Shown});
+  }
 }
 
 TEST_F(ChatFixture, AFilteredWordInANicknameGoesFromThePrefixToo) {

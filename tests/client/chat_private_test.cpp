@@ -53,7 +53,7 @@ TEST_F(PrivateLineTest, ANicknameWithAColonKeepsThePrefixWhole) {
   const std::vector<NetMessage> sent = SentChat();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(msg::Chat::Parse(sent[0]).Text, "玩家2对甲：乙说 ：hello");
-  EXPECT_EQ(msg::Chat::Parse(sent[0]).TargetSeatBit, 16);
+  EXPECT_EQ(msg::Chat::Parse(sent[0]).TargetSeatBit, 0);
 }
 
 TEST_F(PrivateLineTest, AnEditedPrefixIsReplacedFromTheFirstColon) {

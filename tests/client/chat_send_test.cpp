@@ -15,9 +15,8 @@ namespace {
 constexpr const char* kTooFast = "（发送消息太快！）";
 
 // Relative seat 2 is seat 4: bit 16, nicknamed 玩家4; the user is 玩家2.
-// A private line carries its target's seat bit as a private phrase does,
-// and both names in its text for the tables that go by the text.
-const WireBytes kPrivateToSeat4 = {{5, 1}, {6, kOwnSeatBit}, {8, 16}};
+// A private line names its target only in its text: bytes 7 and 8 stay 0.
+const WireBytes kPrivateLine = {{5, 1}, {6, kOwnSeatBit}};
 WireBytes PrivateText(const std::string& text) { return Chars(16, Utf8ToGbk(text)); }
 const WireBytes kPublic = {{6, kOwnSeatBit}};
 
@@ -35,13 +34,13 @@ void PrintTo(const SendCase& c, std::ostream* os) { *os << c.Name; }
 
 const SendCase kSendCases[] = {
     {"PublicLine", false, [](ChatUser& u) { u.TypeLine("hi"); }, {kPublic + Chars(16, "hi")}, {}, ""},
-    {"PrivateLineCarriesBothNamesAndItsTarget",
+    {"PrivateLineCarriesBothNamesAndNoTargetSeat",
      false,
      [](ChatUser& u) {
        u.ClickAvatar(2);
        u.TypeLine("hi");
      },
-     {kPrivateToSeat4 + PrivateText("玩家2对玩家4说 ：hi")},
+     {kPrivateLine + PrivateText("玩家2对玩家4说 ：hi")},
      {},
      "",
      [](Client& c) { EXPECT_FALSE(c.Social.PrivateChat); }},
@@ -115,7 +114,7 @@ const SendCase kSendCases[] = {
        u.ClickAvatar(2);
        u.Enter();
      },
-     {kPrivateToSeat4 + PrivateText("玩家2对玩家4说 ：")},
+     {kPrivateLine + PrivateText("玩家2对玩家4说 ：")},
      {},
      "",
      [](Client& c) { EXPECT_FALSE(c.Social.PrivateChat); }},
@@ -126,7 +125,7 @@ const SendCase kSendCases[] = {
        u.Form().Chat.Text = "hey you";
        u.Enter();
      },
-     {kPrivateToSeat4 + PrivateText("玩家2ey you")},
+     {kPrivateLine + PrivateText("玩家2ey you")},
      {},
      ""},
     {"HiddenCommandSwitchesAutoPlayOffAndSendsTheSleepyLine",
@@ -160,7 +159,7 @@ const SendCase kSendCases[] = {
        u.ClickAvatar(2);
        u.TypeLine("boodvnakem");
      },
-     {kPrivateToSeat4 + PrivateText("玩家2对玩家4说 ：boodvnakem")},
+     {kPrivateLine + PrivateText("玩家2对玩家4说 ：boodvnakem")},
      {},
      "",
      [](Client& c) { EXPECT_TRUE(c.Connection.AutoPlay); }},
@@ -198,7 +197,7 @@ const SendCase kSendCases[] = {
        u.Type("hi");
        u.Toolbar(kChatSendButton);
      },
-     {kPrivateToSeat4 + PrivateText("玩家2对玩家4说 ：hi")},
+     {kPrivateLine + PrivateText("玩家2对玩家4说 ：hi")},
      {},
      "",
      [](Client& c) { EXPECT_TRUE(c.Social.ChatAllowed); }},

@@ -36,7 +36,8 @@ TEST_F(PhraseRoundTripTest, ADoubleClickedPhraseReachesTheServerAndABotsPhraseSh
   const std::optional<std::string> sent = server.WaitForLine(
       Stream::Err,
       [](const std::string& l) {
-        return l.starts_with("recv code=19 chat seat=0 private=0 target=- phrase=1") && l.ends_with("11000");
+        return l.starts_with("recv code=19 chat seat=0 private=0 clicked=- target=- phrase=1") &&
+               l.ends_with("11000");
       },
       kLimit);
   EXPECT_TRUE(sent.has_value()) << "the double-clicked phrase did not reach the server";

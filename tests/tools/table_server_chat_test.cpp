@@ -50,9 +50,13 @@ TEST(TableServerChat, TheLogShowsTheLineOnOneLine) {
   NetMessage line =
       msg::Chat{.Private = true, .SenderSeatBit = 4, .TargetSeatBit = 16, .Text = "a\nb"}.Build();
   EXPECT_EQ(DescribeMessage(line, Direction::Received),
-            "recv code=19 chat seat=2 private=1 target=4 text=a\\x0ab");
+            "recv code=19 chat seat=2 private=1 clicked=- target=4 text=a\\x0ab");
   EXPECT_EQ(DescribeMessage(msg::Chat{.SenderSeatBit = 1, .Text = "你好"}.Build(), Direction::Sent),
-            "send code=19 chat seat=0 private=0 target=- text=你好");
+            "send code=19 chat seat=0 private=0 clicked=- target=- text=你好");
+  // A seat byte that is no single seat bit shows as it is.
+  EXPECT_EQ(DescribeMessage(msg::Chat{.SenderSeatBit = 1, .ClickedSeatBit = 0x40, .TargetSeatBit = 6}.Build(),
+                            Direction::Received),
+            "recv code=19 chat seat=0 private=0 clicked=0x40 target=0x06 text=");
 }
 
 }  // namespace

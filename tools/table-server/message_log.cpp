@@ -53,6 +53,16 @@ std::string PhraseDigits(const msg::Chat& chat) {
   return digits;
 }
 
+// A chat message's seat byte: "-" for 0, the seat of one seat bit, else the
+// byte itself, so that a stray bit shows.
+std::string ChatSeat(std::uint8_t byte) {
+  if (byte == 0) return "-";
+  if ((byte & kSeatBitMask) == byte && (byte & (byte - 1)) == 0) return std::to_string(SeatFromBit(byte));
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02x", byte);
+  return text;
+}
+
 // A chat line's fields; control characters in the text become escapes, so
 // the log stays one line.
 std::string ChatFields(const NetMessage& message) {
@@ -68,12 +78,14 @@ std::string ChatFields(const NetMessage& message) {
     }
   }
   return " chat seat=" + Seat(chat.SenderSeatBit) + " private=" + (chat.Private ? "1" : "0") +
-         " target=" + Seat(chat.TargetSeatBit) + (chat.Phrase ? " phrase=" + PhraseDigits(chat) : " text=" + text);
+         " clicked=" + ChatSeat(chat.ClickedSeatBit) + " target=" + ChatSeat(chat.TargetSeatBit) +
+         (chat.Phrase ? " phrase=" + PhraseDigits(chat) : " text=" + text);
 }
 
 std::vector<CardValue> Cards(const msg::WireCards& wire, int count) {
   std::vector<CardValue> cards;
-  for (int k = 0; k < count && k < kHandSize; ++k) cards.push_back(CardFromWire(wire[static_cast<std::size_t>(k)]));
+  for (int k = 0; k < count && k < kHandSize; ++k)
+    cards.push_back(CardFromWire(wire[static_cast<std::size_t>(k)]));
   return cards;
 }
 
@@ -98,8 +110,8 @@ std::string Received(const NetMessage& message) {
       if (message.SubCode() == kPlaySubCode) {
         const msg::PlayCommand play = msg::PlayCommand::Parse(message);
         return code + " play seat=" + Seat(play.SeatBit) + " count=" + std::to_string(play.Count) +
-               " type=" + std::to_string(play.PlayType) + " cards=" + CardsText(Cards(play.Cards, play.Count)) +
-               " token=" + Token(message);
+               " type=" + std::to_string(play.PlayType) +
+               " cards=" + CardsText(Cards(play.Cards, play.Count)) + " token=" + Token(message);
       }
       if (message.SubCode() == kPassSubCode)
         return code + " pass seat=" + Seat(message.SeatBit()) + " token=" + Token(message);
@@ -116,7 +128,8 @@ std::string Sent(const NetMessage& message) {
     case kLoginReply: {
       const msg::LoginReply reply = msg::LoginReply::Parse(message);
       return code + " login-reply result=" + std::to_string(reply.Result) +
-             " timeout-limit=" + std::to_string(reply.TimeoutLimit) + " turn=" + std::to_string(reply.TurnSeconds);
+             " timeout-limit=" + std::to_string(reply.TimeoutLimit) +
+             " turn=" + std::to_string(reply.TurnSeconds);
     }
     case kPlayerInfoMessage: {
       const msg::PlayerInfo info = msg::PlayerInfo::Parse(message);
@@ -136,7 +149,8 @@ std::string Sent(const NetMessage& message) {
     case kTurnMessage: {
       const msg::Turn turn = msg::Turn::Parse(message);
       return code + " turn actor=" + Seat(turn.ActorSeatBit) + " next=" + Seat(turn.NextSeatBit) +
-             " state=" + std::to_string(turn.TrickState) + " cards=" + CardsText(Cards(turn.Cards, turn.PlayedCount)) +
+             " state=" + std::to_string(turn.TrickState) +
+             " cards=" + CardsText(Cards(turn.Cards, turn.PlayedCount)) +
              " seconds=" + std::to_string(turn.Seconds);
     }
     case kHandResultRow: {
