@@ -84,6 +84,16 @@ bool IsSingleByteChar(std::string_view utf8) {
   return AnsiCharLen(utf8.substr(0, Utf8CharLen(utf8, 0))) == 1;
 }
 
+std::string BlankControls(std::string_view utf8) {
+  std::string text(utf8);
+  // No byte of a multi-byte UTF-8 character is below 0x80.
+  for (char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 0x01 && byte < 0x20) || byte == 0x7F) c = ' ';
+  }
+  return text;
+}
+
 std::string PadLeft(std::string_view utf8, int width) {
   const std::size_t count = CharCount(utf8);
   if (width <= 0 || count >= static_cast<std::size_t>(width)) return std::string(utf8);

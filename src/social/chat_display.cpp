@@ -70,17 +70,18 @@ std::string PrivateTypedLine(const Client& client, int senderSeat, const std::st
 void AddTickerLine(MainForm& form, const std::string& text) {
   ListBox& older = form.Sysmsg[0];
   ListBox& newer = form.Sysmsg[1];
+  std::string shown = BlankControls(text);
   if (newer.ListCount() == 0) {
     ListBox& line = older.ListCount() == 0 ? older : newer;
     line.Clear();
-    line.AddItem(text);
+    line.AddItem(std::move(shown));
     return;
   }
   const std::string moved = newer.List(0);
   older.Clear();
   older.AddItem(moved);
   newer.Clear();
-  newer.AddItem(text);
+  newer.AddItem(std::move(shown));
 }
 
 void ShowChatMessage(Client& client, NetMessage& msg) {

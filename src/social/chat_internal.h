@@ -24,11 +24,13 @@ void HidePhraseWindow(Client& client);
 // when the phrase is the server's or its id names no phrase of the lists.
 std::string ReceivePhrase(Client& client, const msg::Chat& chat, int senderSeat);
 
-// Adds the text to the chat log wrapped at 44 columns and scrolls so that
-// its last line shows.
+// Adds the text to the chat log wrapped at 44 columns, control characters
+// as blanks, and scrolls so that its last line shows. The log keeps a
+// bounded number of lines, the oldest going first, and a text longer than
+// all of them is cut.
 void AddToChatLog(Client& client, std::string_view text);
 // The ticker under the table: line 0 the older, line 1 the newer. The text
-// goes in as it is given.
+// goes in as it is given, control characters as blanks.
 void AddTickerLine(MainForm& form, const std::string& text);
 
 // The text without the words the table does not show.

@@ -2,12 +2,14 @@
 // table by the click area over the ticker's arrows and the toolbar's chat
 // button, hidden by them, by its close strip and by Alt then C in its list.
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "shared/text.h"
 #include "social/chat_events.h"
 #include "social/chat_internal.h"
 #include "social/social.h"
 #include "state/client.h"
-#include "transport/general.h"
 #include "view/main_form.h"
 #include "view/talk_form.h"
 
@@ -16,6 +18,10 @@ namespace kelmar {
 namespace {
 
 constexpr int kChatLogColumns = 44;
+// The log drops its oldest lines beyond these, and one text fills at most
+// all of them: far more than the lines the table sends between two key
+// presses in the chat box, which empty the log beyond 100.
+constexpr int kChatLogKeptLines = 1000;
 constexpr int kTranslucentAlpha = 200;
 constexpr int kAltKey = 18;
 constexpr int kCKey = 67;
@@ -35,6 +41,20 @@ void Talk_Text1_KeyDown(Client& client, int keyCode) {
   }
 }
 
+// The leading characters of the text that take at most the given columns,
+// counted as the log's wrapping counts them.
+std::string_view CutToColumns(std::string_view text, int columns) {
+  int used = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t length = Utf8CharLen(text, pos);
+    used += IsSingleByteChar(text.substr(pos, length)) ? 1 : 2;
+    if (used > columns) break;
+    pos += length;
+  }
+  return text.substr(0, pos);
+}
+
 void WireTalk(Client& client, Talk& talk) {
   talk.Load = [&talk] { talk.Alpha = kTranslucentAlpha; };
   talk.Label1.Click = [&talk] { talk.Visible = false; };
@@ -49,7 +69,18 @@ Talk& TalkForm(Client& client) {
 
 void AddToChatLog(Client& client, std::string_view text) {
   ListBox& log = TalkForm(client).Text1;
-  AddWrappedText(log, text, kChatLogColumns);
+  // Every line is at least the wrapping's columns but the last, so the cut
+  // text makes at most the lines the log keeps.
+  std::vector<std::string> lines =
+      WrapText(BlankControls(CutToColumns(text, kChatLogKeptLines * kChatLogColumns)), kChatLogColumns);
+  // The oldest lines make room first.
+  const int overflow = log.ListCount() + static_cast<int>(lines.size()) - kChatLogKeptLines;
+  if (overflow > 0 && overflow >= log.ListCount()) {
+    log.Clear();
+  } else {
+    for (int k = 0; k < overflow; ++k) log.RemoveItem(0);
+  }
+  for (std::string& line : lines) log.AddItem(std::move(line));
   if (log.ListCount() > 0) log.TopIndex = log.ListCount() - 1;
 }
 

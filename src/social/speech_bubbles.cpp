@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/forms/constants.h"
+#include "shared/text.h"
 #include "social/social.h"
 #include "state/client.h"
 #include "view/main_form.h"
@@ -176,7 +177,8 @@ void showMe(Client& client, frmSpeakBox& box, int seat, const std::string& text,
   box.Fade.InStep = in;
   box.Fade.OutStep = out;
   box.Fade.Hold = hold;
-  box.labPhrase.Caption = text;
+  // A bubble holds one row.
+  box.labPhrase.Caption = BlankControls(text);
   box.tmrFadeIn.Enabled = true;
   box.Fade.Counter = 0;
 }

@@ -166,6 +166,25 @@ TEST(IsSingleByteChar, LooksAtTheFirstCharacterOnly) {
   }
 }
 
+TEST(BlankControls, EachControlCharacterBecomesOneBlank) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"a\nb\rc\td", "a b c d"},
+      {"\x1b[2J\x7f", " [2J "},
+      {"\x01\x1f ~", "   ~"},
+      // Multi-byte characters and the zero byte stay as they are.
+      {"中\n文", "中 文"},
+      {std::string("a\0\nb", 4), std::string("a\0 b", 4)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(BlankControls(c.text), c.shown);
+  }
+}
+
 TEST(PadLeft, PadsToWidthInCharacters) {
   struct Case {
     std::string text;
