@@ -85,11 +85,22 @@ bool IsSingleByteChar(std::string_view utf8) {
 }
 
 std::string BlankControls(std::string_view utf8) {
-  std::string text(utf8);
-  // No byte of a multi-byte UTF-8 character is below 0x80.
-  for (char& c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 0x01 && byte < 0x20) || byte == 0x7F) c = ' ';
+  std::string text;
+  text.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t length = Utf8CharLen(utf8, pos);
+    const std::string_view c = utf8.substr(pos, length);
+    const auto first = static_cast<unsigned char>(c[0]);
+    const bool c0 = length == 1 && ((first >= 0x01 && first < 0x20) || first == 0x7F);
+    // U+0080..U+009F, and U+2028 and U+2029, which break a row too.
+    const bool c1 = length == 2 && first == 0xC2 && static_cast<unsigned char>(c[1]) < 0xA0;
+    const bool separator = c == "\u2028" || c == "\u2029";
+    if (c0 || c1 || separator) {
+      text.push_back(' ');
+    } else {
+      text.append(c);
+    }
+    pos += length;
   }
   return text;
 }

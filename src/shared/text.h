@@ -49,9 +49,10 @@ std::string CutToAnsiBytes(std::string_view utf8, std::size_t maxBytes);
 // double-byte character and gives true.
 bool IsSingleByteChar(std::string_view utf8);
 
-// The text with each control character (0x01..0x1F and 0x7F) as one
-// blank, so that it shows on one row and keeps its columns. A zero byte
-// stays, for the callers that end the text there.
+// The text with each control character (U+0001..U+001F, U+007F..U+009F)
+// and each line or paragraph separator as one blank, so that it shows on
+// one row and keeps its columns. A zero byte stays, for the callers that
+// end the text there.
 std::string BlankControls(std::string_view utf8);
 
 // Blanks in front of the text until it is width characters long.

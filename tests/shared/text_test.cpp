@@ -175,8 +175,9 @@ TEST(BlankControls, EachControlCharacterBecomesOneBlank) {
       {"a\nb\rc\td", "a b c d"},
       {"\x1b[2J\x7f", " [2J "},
       {"\x01\x1f ~", "   ~"},
-      // Multi-byte characters and the zero byte stay as they are.
-      {"中\n文", "中 文"},
+      {"a\u0085b\u009fc\u2028d\u2029e", "a b c d e"},
+      // Other characters and the zero byte stay as they are.
+      {"中\n文\u00a0\u2027", "中 文\u00a0\u2027"},
       {std::string("a\0\nb", 4), std::string("a\0 b", 4)},
   };
   for (const Case& c : cases) {
