@@ -54,9 +54,10 @@ std::string ChatPrefix(const Client& client, const msg::Chat& chat, const ChatSe
   return nickname(seats.Sender) + "对" + nickname(seats.Target) + "说： ";
 }
 
-// A typed private line names both players in its own text, "P1对P2说
-// ：hi", and is shown as it came when it begins with its sender's nickname
-// and "对". Any other text gets its sender's name in front, as a public line
+// A typed private line names both players in its own text:
+//   P1对P2说 ：hi
+// It is shown as it came when it begins with its sender's nickname and
+// "对". Any other text gets its sender's name in front, as a public line
 // does, so that no line can pass for another player's or for one without
 // sender.
 std::string PrivateTypedLine(const Client& client, int senderSeat, const std::string& text) {

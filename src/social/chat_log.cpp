@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kChatLogColumns = 44;
 // The log drops its oldest lines beyond these, and one text fills at most
-// all of them: far more than the lines the table sends between two key
-// presses in the chat box, which empty the log beyond 100.
+// all of them; far beyond the 100 lines past which a key press in the chat
+// box empties the log.
 constexpr int kChatLogKeptLines = 1000;
 constexpr int kTranslucentAlpha = 200;
 constexpr int kAltKey = 18;
