@@ -22,7 +22,7 @@ struct Chat {
   bool Private = false;
   std::uint8_t SenderSeatBit = 0;   // 0 = a system line
   std::uint8_t ClickedSeatBit = 0;  // a phrase's: the avatar clicked last
-  std::uint8_t TargetSeatBit = 0;   // a private line's
+  std::uint8_t TargetSeatBit = 0;   // a private phrase's
   bool Phrase = false;
   // A typed line's: up to 100 characters, which take at most bytes
   // 16..215; a lead byte at 215 takes byte 216.
