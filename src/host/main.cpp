@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
   // of it may be taken for one of Qt's own options.
   int qtArgc = 1;
   kelmar::PrepareWebPanels();
+  kelmar::WindowSystemStart windowSystem("kelmar");
   QApplication app(qtArgc, argv);
+  windowSystem.Started();
   kelmar::InstallHostSignalHandling();
 
   kelmar::QtEventLoop loop;
