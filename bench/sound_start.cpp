@@ -7,8 +7,10 @@
 // all stay far below that, the kept one under 0.1 ms and the one after
 // silence under 30 ms.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -38,6 +40,20 @@ struct SoundClient : FakeServices {
   SdlSoundDevice device;
   std::unique_ptr<Client> client;
 };
+
+// Whether SDL runs an audio thread in this process: the output is open.
+bool AudioThreadRuns() {
+  DIR* tasks = opendir("/proc/self/task");
+  if (!tasks) return false;
+  bool found = false;
+  while (const dirent* task = readdir(tasks)) {
+    std::ifstream comm(std::string("/proc/self/task/") + task->d_name + "/comm");
+    std::string name;
+    if (std::getline(comm, name) && name.starts_with("SDLAudio")) found = true;
+  }
+  closedir(tasks);
+  return found;
+}
 
 void Start(Client& client, const std::string& path) {
   PlaySoundFile(client, path, false);
@@ -79,6 +95,10 @@ void BM_EffectStartAfterSilence(benchmark::State& state) {
     state.PauseTiming();
     StopSoundFile(*c.client);
     c.loop.Advance(SdlSoundDevice::kSilenceBeforeCloseMs + 1000);
+    if (AudioThreadRuns()) {
+      state.SkipWithError("the output did not close in the silence");
+      break;
+    }
     state.ResumeTiming();
     Start(*c.client, click);
   }
