@@ -16,8 +16,12 @@ constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The pipe's write end, for the handler; one set of handlers per process.
 int signalPipeWrite = -1;
+volatile sig_atomic_t signalsReceived = 0;
 
 void WriteSignal(int signal) {
+  // A second one means the first found the loop stuck: end at once.
+  if (signalsReceived != 0) _exit(128 + signal);
+  signalsReceived = 1;
   const int saved = errno;
   const unsigned char byte = static_cast<unsigned char>(signal);
   // A full pipe already holds a signal the loop has yet to see.

@@ -14,8 +14,10 @@ void InstallHostSignalHandling();
 // SIGTERM, SIGINT and SIGHUP, as a session manager, a launcher or a closed
 // terminal send them, reach the program through its event loop: the handler
 // only writes a byte to a pipe the loop watches, so what the program does
-// then may run any code, also inside a modal dialog's loop. Made once, after
-// the QApplication; the handlers stay for the rest of the process.
+// then may run any code, also inside a modal dialog's loop. A second signal
+// ends the process at once, in case the first found the loop stuck. Made
+// once, after the QApplication; the handlers stay for the rest of the
+// process.
 class TerminationSignals {
  public:
   TerminationSignals();
