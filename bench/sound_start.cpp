@@ -1,12 +1,16 @@
 // How long the sound layer takes to start an effect on the SDL device (the
 // dummy driver mixes as a real one would, without output): the card click
 // with its volume, once its file is decoded and kept, and the first time,
-// when the file is read and decoded on the spot. Goal: a sound starts within
-// one 50 ms pump tick of its cause, so both stay far below that, the kept
-// one under 0.1 ms.
+// when the file is read and decoded on the spot, and the first sound after
+// a silence long enough for the output to have closed, which opens it
+// again. Goal: a sound starts within one 50 ms pump tick of its cause, so
+// all stay far below that, the kept one under 0.1 ms and the one after
+// silence under 30 ms.
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -25,7 +29,7 @@ namespace {
 const std::string kClickFile = "/../common/pk/sys020.wav";
 
 struct SoundClient : FakeServices {
-  explicit SoundClient(SdlSoundDevice& device) {
+  SoundClient() : device(loop) {
     windows.AddWindow("Wendrowe", 200);
     soundDevice = &device;
     environment.Folder = ProcessEnvironment().ProgramFolder();
@@ -33,8 +37,23 @@ struct SoundClient : FakeServices {
     StartClient(*client);
   }
   std::string Click() const { return client->Connection.ProgramFolder + kClickFile; }
+  SdlSoundDevice device;
   std::unique_ptr<Client> client;
 };
+
+// Whether SDL runs an audio thread in this process: the output is open.
+bool AudioThreadRuns() {
+  DIR* tasks = opendir("/proc/self/task");
+  if (!tasks) return false;
+  bool found = false;
+  while (const dirent* task = readdir(tasks)) {
+    std::ifstream comm(std::string("/proc/self/task/") + task->d_name + "/comm");
+    std::string name;
+    if (std::getline(comm, name) && name.starts_with("SDLAudio")) found = true;
+  }
+  closedir(tasks);
+  return found;
+}
 
 void Start(Client& client, const std::string& path) {
   PlaySoundFile(client, path, false);
@@ -42,8 +61,7 @@ void Start(Client& client, const std::string& path) {
 }
 
 void BM_EffectStartKept(benchmark::State& state) {
-  SdlSoundDevice device;
-  SoundClient c(device);
+  SoundClient c;
   const std::string click = c.Click();
   Start(*c.client, click);
   if (!c.client->Table.SoundReady) state.SkipWithError("no sound device");
@@ -54,18 +72,38 @@ BENCHMARK(BM_EffectStartKept);
 void BM_EffectStartFirstTime(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto device = std::make_unique<SdlSoundDevice>();
-    auto c = std::make_unique<SoundClient>(*device);
+    auto c = std::make_unique<SoundClient>();
     const std::string click = c->Click();
     state.ResumeTiming();
     Start(*c->client, click);
     state.PauseTiming();
     c.reset();
-    device.reset();
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_EffectStartFirstTime)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+// The click was heard before (its file is kept), then everything fell
+// silent, the background sound too, for longer than the output stays open.
+void BM_EffectStartAfterSilence(benchmark::State& state) {
+  SoundClient c;
+  const std::string click = c.Click();
+  Start(*c.client, click);
+  if (!c.client->Table.SoundReady) state.SkipWithError("no sound device");
+  StopBackgroundSound(*c.client);
+  for (auto _ : state) {
+    state.PauseTiming();
+    StopSoundFile(*c.client);
+    c.loop.Advance(SdlSoundDevice::kSilenceBeforeCloseMs + 1000);
+    if (AudioThreadRuns()) {
+      state.SkipWithError("the output did not close in the silence");
+      break;
+    }
+    state.ResumeTiming();
+    Start(*c.client, click);
+  }
+}
+BENCHMARK(BM_EffectStartAfterSilence)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelmar

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/environment.h"
+#include "platform/temp_files.h"
 
 namespace kelmar {
 
@@ -114,14 +115,25 @@ long FileRegistry::Save(const RegistryStore& store) const {
   const std::size_t slash = path_.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "" : path_.substr(0, slash == 0 ? 1 : slash);
   if (const int error = MakeFolders(folder); error != 0) return ErrorOf(error);
-  std::string temp = path_ + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
+  struct stat old {};
+  const bool existed = stat(path_.c_str(), &old) == 0;
+  // A file the user made read-only stays as it is; a rename would replace
+  // it all the same. No write bit at all counts even for the superuser.
+  if (existed && ((old.st_mode & 0222) == 0 || access(path_.c_str(), W_OK) != 0)) return kErrorAccessDenied;
+
+  RemoveStaleTempFiles(path_);
+  const std::string temp = WriterTempFile(path_);
+  unlink(temp.c_str());  // in case the folder could not be listed
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return ErrorOf(errno);
-  const bool written = WriteAll(fd, store.Format()) && fsync(fd) == 0;
+  // The new file keeps the mode the user gave the old one.
+  const bool written =
+      (!existed || fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, store.Format()) && fsync(fd) == 0;
   const int writeError = errno;
   if (close(fd) != 0 || !written) {
+    const int error = written ? errno : writeError;
     unlink(temp.c_str());
-    return ErrorOf(written ? errno : writeError);
+    return ErrorOf(error);
   }
   if (rename(temp.c_str(), path_.c_str()) != 0) {
     const int error = errno;

@@ -2,8 +2,11 @@
 // The registry kept in one file. Every change reads the file afresh, makes
 // the change and writes the whole file anew beside it, then puts it in the
 // old one's place: a reader sees the file before or after the change,
-// never half of it. A file that is missing is an empty registry; one that
-// cannot be read or is not a registry file is refused, never overwritten.
+// never half of it. The new file keeps the old one's mode, and the
+// temporary files that stopped writers left beside it are removed. A file
+// that is missing is an empty registry; one that cannot be read or is not a
+// registry file is refused, never overwritten, and so is one without write
+// permission.
 #include <map>
 #include <string>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/start.h"
-#include "state/client.h"
+#include "connection/startup.h"
 #include "host/desktop_shell.h"
 #include "host/disk_files.h"
 #include "host/display_platform.h"
@@ -19,6 +19,8 @@
 #include "host/qt_socket.h"
 #include "host/sdl_sound_device.h"
 #include "host/web_panel.h"
+#include "state/client.h"
+#include "view/main_form.h"
 
 namespace {
 
@@ -43,7 +45,9 @@ int main(int argc, char** argv) {
   // of it may be taken for one of Qt's own options.
   int qtArgc = 1;
   kelmar::PrepareWebPanels();
+  kelmar::WindowSystemStart windowSystem("kelmar");
   QApplication app(qtArgc, argv);
+  windowSystem.Started();
   kelmar::InstallHostSignalHandling();
 
   kelmar::QtEventLoop loop;
@@ -55,11 +59,22 @@ int main(int argc, char** argv) {
   kelmar::DiskFiles files;
   kelmar::ProcessEnvironment environment;
   kelmar::PluginLoader plugins(environment);
-  kelmar::SdlSoundDevice sound;
+  kelmar::SdlSoundDevice sound(loop);
   kelmar::DesktopShell desktop;
   kelmar::QtFormsHost formsHost;  // made before the forms, outlives them
 
-  kelmar::Client client({loop, socket, windows, msgBox, screen, lock, plugins, files, environment, sound, &formsHost, &desktop}, launchLine);
+  kelmar::Client client(
+      {loop, socket, windows, msgBox, screen, lock, plugins, files, environment, sound, &formsHost, &desktop},
+      launchLine);
+  // A signal during the start-up, also while its message box waits, ends it
+  // as a failed start; afterwards it closes the table window as the user
+  // would.
+  kelmar::TerminationSignals endingSignals;
+  endingSignals.OnSignal([&](int) {
+    environment.ReportFailure("start-up ended by a signal");
+    loop.End(kelmar::kStartupFailedStatus);
+  });
   StartClient(client);
+  endingSignals.OnSignal([&](int) { client.AppForms.Unload(client.Main()); });
   return app.exec();
 }

@@ -13,6 +13,8 @@ constexpr int kRate = 44100;
 constexpr int kOutputChannels = 2;
 // About 23 ms a period: short enough that a click lands with its cause.
 constexpr int kPeriodFrames = 1024;
+// How often an open output looks whether the sounds have ended.
+constexpr std::uint32_t kSilenceCheckMs = 1000;
 
 int MixVolumeOf(std::int32_t hundredthsOfDecibel) {
   if (hundredthsOfDecibel > 0) hundredthsOfDecibel = 0;
@@ -22,29 +24,84 @@ int MixVolumeOf(std::int32_t hundredthsOfDecibel) {
 
 }  // namespace
 
-SdlSoundDevice::~SdlSoundDevice() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [path, chunk] : decoded_) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+SdlSoundDevice::SdlSoundDevice(EventLoop& loop) : loop_(loop) {
+  silenceTimer_ = loop_.CreateTimer([this] { CheckSilence(); });
 }
 
-bool SdlSoundDevice::Create() {
-  if (open_) return true;
+SdlSoundDevice::~SdlSoundDevice() {
+  loop_.DestroyTimer(silenceTimer_);
+  CloseOutput();
+  for (auto& [path, chunk] : decoded_) Mix_FreeChunk(chunk);
+}
+
+bool SdlSoundDevice::OpenOutput() {
+  if (outputOpen_) return true;
+  // SIGINT and SIGTERM are the program's own to handle.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kOutputChannels, kPeriodFrames) != 0) {
+  // No change of format allowed: SDL converts, and what was decoded for an
+  // earlier opening still fits.
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kOutputChannels, kPeriodFrames, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_AllocateChannels(kSoundChannels);
-  open_ = true;
+  outputOpen_ = true;
+  Heard();
+  return true;
+}
+
+void SdlSoundDevice::CloseOutput() {
+  loop_.SetTimer(silenceTimer_, 0, false);
+  if (!outputOpen_) return;
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  // The audio subsystem goes too, and with it any thread of the driver's.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  outputOpen_ = false;
+  playing_.fill(kNoSoundBuffer);
+  looped_.fill(false);
+}
+
+void SdlSoundDevice::Heard() {
+  lastHeard_ = loop_.TickCount();
+  if (outputOpen_) loop_.SetTimer(silenceTimer_, kSilenceCheckMs, true);
+}
+
+void SdlSoundDevice::CheckSilence() {
+  if (!outputOpen_) {
+    loop_.SetTimer(silenceTimer_, 0, false);
+    return;
+  }
+  bool playing = false;
+  bool onlyLooped = true;
+  for (int c = 0; c < kSoundChannels; ++c) {
+    if (Mix_Playing(c) == 0) continue;
+    playing = true;
+    if (!looped_[static_cast<std::size_t>(c)]) onlyLooped = false;
+  }
+  if (playing) {
+    lastHeard_ = loop_.TickCount();
+    // A loop plays until it is stopped, and a stop starts the count anew.
+    if (onlyLooped) loop_.SetTimer(silenceTimer_, 0, false);
+    return;
+  }
+  if (loop_.TickCount() - lastHeard_ >= kSilenceBeforeCloseMs) CloseOutput();
+}
+
+bool SdlSoundDevice::Create() {
+  if (created_) return true;
+  if (!OpenOutput()) return false;
+  created_ = true;
   return true;
 }
 
 Mix_Chunk* SdlSoundDevice::Decoded(const std::string& path) {
   auto it = decoded_.find(path);
   if (it != decoded_.end()) return it->second;
+  // Decoding converts to the output's format, which needs the output open.
+  if (!OpenOutput()) return nullptr;
+  Heard();
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   // A file that is missing now may be there later: only what decoded is kept.
   if (chunk) decoded_[path] = chunk;
@@ -52,7 +109,7 @@ Mix_Chunk* SdlSoundDevice::Decoded(const std::string& path) {
 }
 
 SoundBufferId SdlSoundDevice::CreateBuffer(const std::string& path, int channel) {
-  if (!open_ || channel < 0 || channel >= kSoundChannels) return kNoSoundBuffer;
+  if (!created_ || channel < 0 || channel >= kSoundChannels) return kNoSoundBuffer;
   Mix_Chunk* chunk = Decoded(path);
   if (!chunk) return kNoSoundBuffer;
   buffers_[next_] = Buffer{chunk, channel, MIX_MAX_VOLUME};
@@ -65,11 +122,13 @@ bool SdlSoundDevice::OnItsChannel(SoundBufferId id, const Buffer& b) const {
 
 bool SdlSoundDevice::Play(SoundBufferId id, bool looped) {
   auto it = buffers_.find(id);
-  if (it == buffers_.end()) return false;
+  if (it == buffers_.end() || !OpenOutput()) return false;
   const Buffer& b = it->second;
   Mix_Volume(b.Channel, b.MixVolume);
   if (Mix_PlayChannel(b.Channel, b.Chunk, looped ? -1 : 0) < 0) return false;
   playing_[static_cast<std::size_t>(b.Channel)] = id;
+  looped_[static_cast<std::size_t>(b.Channel)] = looped;
+  Heard();
   return true;
 }
 
@@ -77,8 +136,11 @@ bool SdlSoundDevice::Stop(SoundBufferId id) {
   auto it = buffers_.find(id);
   if (it == buffers_.end()) return false;
   if (OnItsChannel(id, it->second)) {
-    Mix_HaltChannel(it->second.Channel);
-    playing_[static_cast<std::size_t>(it->second.Channel)] = kNoSoundBuffer;
+    const auto channel = static_cast<std::size_t>(it->second.Channel);
+    if (outputOpen_) Mix_HaltChannel(it->second.Channel);
+    playing_[channel] = kNoSoundBuffer;
+    looped_[channel] = false;
+    Heard();
   }
   return true;
 }
@@ -87,7 +149,7 @@ bool SdlSoundDevice::SetVolume(SoundBufferId id, std::int32_t hundredthsOfDecibe
   auto it = buffers_.find(id);
   if (it == buffers_.end()) return false;
   it->second.MixVolume = MixVolumeOf(hundredthsOfDecibel);
-  if (OnItsChannel(id, it->second)) Mix_Volume(it->second.Channel, it->second.MixVolume);
+  if (outputOpen_ && OnItsChannel(id, it->second)) Mix_Volume(it->second.Channel, it->second.MixVolume);
   return true;
 }
 

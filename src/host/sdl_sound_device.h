@@ -1,10 +1,18 @@
 #pragma once
 // The sound device on SDL2_mixer: one mixer channel per sound channel, each
 // WAV file decoded once and kept, so a sound starts at once when asked for.
+//
+// The output runs only while there is something to hear: it opens with the
+// first sound and closes after some seconds in which nothing played, so an
+// idle client has no audio thread waking it. A looping sound plays for as
+// long as it loops. The next sound opens the output again; the decoded
+// files stay, as the output always opens in one and the same format.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 
+#include "platform/event_loop.h"
 #include "platform/sound_device.h"
 
 struct Mix_Chunk;
@@ -13,14 +21,19 @@ namespace kelmar {
 
 class SdlSoundDevice : public SoundDevice {
  public:
-  SdlSoundDevice() = default;
+  // How long the output stays open with nothing playing.
+  static constexpr std::uint32_t kSilenceBeforeCloseMs = 3000;
+
+  // The loop times the silence; it outlives the device.
+  explicit SdlSoundDevice(EventLoop& loop);
   SdlSoundDevice(const SdlSoundDevice&) = delete;
   SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
   ~SdlSoundDevice() override;
 
+  // Opens the output once to know there is one.
   bool Create() override;
   // SDL shares its output with every program: nothing to ask for.
-  bool SetPriority() override { return open_; }
+  bool SetPriority() override { return created_; }
   SoundBufferId CreateBuffer(const std::string& path, int channel) override;
   bool Play(SoundBufferId buffer, bool looped) override;
   bool Stop(SoundBufferId buffer) override;
@@ -38,11 +51,21 @@ class SdlSoundDevice : public SoundDevice {
   };
   Mix_Chunk* Decoded(const std::string& path);
   bool OnItsChannel(SoundBufferId id, const Buffer& b) const;
+  bool OpenOutput();
+  void CloseOutput();
+  // Something was started or stopped: the silence counts from now.
+  void Heard();
+  void CheckSilence();
 
-  bool open_ = false;
+  EventLoop& loop_;
+  TimerId silenceTimer_ = 0;
+  std::uint32_t lastHeard_ = 0;
+  bool created_ = false;
+  bool outputOpen_ = false;
   std::map<std::string, Mix_Chunk*> decoded_;
   std::map<SoundBufferId, Buffer> buffers_;
   std::array<SoundBufferId, kSoundChannels> playing_{};
+  std::array<bool, kSoundChannels> looped_{};
   SoundBufferId next_ = 1;
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ini_format.h"
+#include "platform/temp_files.h"
 #include "shared/text.h"
 
 namespace kelmar {
@@ -172,40 +173,6 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// "<file>.tmp-<pid>", and "<file>.tmp-<pid>-<n>" as earlier writers named
-// them: the pid of the writer, or nullopt for any other name.
-std::optional<pid_t> TempFileWriter(std::string_view name, std::string_view prefix) {
-  if (!name.starts_with(prefix)) return std::nullopt;
-  std::string_view rest = name.substr(prefix.size());
-  long pid = 0;
-  auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
-  if (error != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
-  rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
-  if (!rest.empty()) {
-    unsigned long serial = 0;
-    auto [serialEnd, serialError] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), serial);
-    if (rest[0] != '-' || serialError != std::errc() || serialEnd != rest.data() + rest.size()) {
-      return std::nullopt;
-    }
-  }
-  return static_cast<pid_t>(pid);
-}
-
-// A writer stopped between writing and renaming leaves its temporary file;
-// those of this process and of processes that no longer run are removed.
-void RemoveStaleTempFiles(const std::string& path) {
-  const std::filesystem::path target(path);
-  const std::string prefix = target.filename().string() + ".tmp-";
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    const std::optional<pid_t> writer = TempFileWriter(name, prefix);
-    if (!writer) continue;
-    if (*writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH)) unlink(it->path().c_str());
-  }
-}
-
 // Writes beside the file and renames over it: readers and a crash see the
 // old file or the new one, never a part.
 bool ReplaceFile(std::string path, std::string_view content) {
@@ -222,7 +189,7 @@ bool ReplaceFile(std::string path, std::string_view content) {
   const bool existed = stat(path.c_str(), &old) == 0;
 
   RemoveStaleTempFiles(path);
-  const std::string temp = path + ".tmp-" + std::to_string(getpid());
+  const std::string temp = WriterTempFile(path);
   unlink(temp.c_str());  // in case the folder could not be listed
   const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;

@@ -3,6 +3,7 @@
 // leaving the lobby alone. The test answers the box as a user would, with
 // the Enter key.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -73,6 +74,30 @@ TEST_F(NoLaunchLineTest, ShowsTheWarningBoxAndEndsWhenItIsAnswered) {
   EXPECT_EQ(*ended, "client ended 1");
   EXPECT_TRUE(lobby.WaitForExit(kLimit).has_value());
   EXPECT_FALSE(AnyLineStartsWith(lobby.Lines(Stream::Out), "got "));
+}
+
+// A launcher's timeout ends the waiting box as a failed start.
+TEST_F(NoLaunchLineTest, AnEndingSignalEndsTheWaitingBoxAsAFailedStart) {
+  const EnvOverrides& env = Env();
+  ChildProcess lobby({.Args = {kLobbyPath, "--client", kKelmarPath, "--exit-with-client"}, .Env = env});
+  const std::optional<std::string> started =
+      lobby.WaitForLineStartingWith(Stream::Out, "client started pid ", kLimit);
+  ASSERT_TRUE(started.has_value());
+  const pid_t clientPid = std::stoi(started->substr(19));
+
+  bool shown = false;
+  const auto boxDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!shown && lobby.Running() && std::chrono::steady_clock::now() < boxDeadline) {
+    const auto found = RunForOutput({kXdotoolPath, "search", "--onlyvisible", "--name", "^警告$"}, env, 5.0);
+    shown = found && !found->empty();
+    if (!shown) usleep(200'000);
+  }
+  ASSERT_TRUE(shown) << "no window titled 警告 appeared";
+
+  ASSERT_EQ(kill(clientPid, SIGTERM), 0);
+  EXPECT_EQ(lobby.WaitForLineStartingWith(Stream::Out, "client ended", kLimit),
+            std::optional<std::string>("client ended 1"));
+  EXPECT_TRUE(lobby.WaitForExit(kLimit).has_value());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // it. A plug-in whose chest
 // layout the client cannot use is switched off and the game goes on.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -170,6 +172,37 @@ TEST_F(PropsChestRoundTest, AHandEndsWithTheChestRoundAndThenTheBoard) {
 
   for (const std::string& line : Calls()) EXPECT_EQ(line.find("tkt-77"), std::string::npos) << line;
   EndSeated(table, kLimit);
+}
+
+// A session manager or launcher ending the seated client: the table window
+// unloads as at its closing, the plug-in is told with the code of that
+// path, and the second-copy lock is free at once for the next start.
+TEST_F(PropsChestRoundTest, AnEndingSignalUnloadsTheTableWindowAndFreesTheLock) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    std::filesystem::remove(log_);
+    Seated table;
+    ASSERT_NO_FATAL_FAILURE(SeatWithProps("", table));
+    ASSERT_TRUE(WaitForCall("GetBaoInfo ", kLimit)) << "the plug-in was not started";
+
+    ASSERT_EQ(kill(table.Client.Pid, signal), 0);
+    EXPECT_EQ(table.Lobby->WaitForLineStartingWith(Stream::Out, "client ended", kLimit),
+              std::optional<std::string>("client ended 0"));
+    EXPECT_TRUE(Has(Calls(), "InitExit 1")) << CallLog();
+    EXPECT_TRUE(table.Server->WaitForExit(kLimit).has_value()) << "the table server still saw the client";
+
+    // With the lobby gone a new start gets past the second-copy check and
+    // fails only where it looks for the lobby.
+    table.Lobby->WriteLine("quit");
+    ASSERT_TRUE(table.Lobby->WaitForExit(kLimit).has_value());
+    ChildProcess next(
+        {.Args = {client_, "e2e$tkt-78$127.0.0.1$1$上海$"}, .Env = Env(), .CaptureStderr = true});
+    const std::optional<int> status = next.WaitForExit(kLimit);
+    ASSERT_TRUE(status.has_value()) << "the second start still runs: its second-copy box waits?";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1);
+    EXPECT_TRUE(next.WaitForLineStartingWith(
+        Stream::Err, "kelmar: start-up failed: the lobby window was not found", kLimit));
+  }
 }
 
 // A chest layout the client cannot use: a frame count of 0, or every

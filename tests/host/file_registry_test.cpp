@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -92,6 +94,79 @@ TEST_F(FileRegistryTest, AnswersWithAResultCodeAndLeavesTheFileAsItWas) {
     EXPECT_EQ(registry.RegCreateKeyA(kHKeyLocalMachine, "SOFTWARE", key), kErrorBadDb);
     EXPECT_TRUE(fs::is_fifo(file));
   }
+}
+
+// A file's permission bits, as stat gives them.
+mode_t ModeOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+TEST_F(FileRegistryTest, AReplacedFileKeepsTheModeTheUserGaveIt) {
+  for (const mode_t mode : {0640, 0600, 0664, 0604}) {
+    SCOPED_TRACE(mode);
+    fs::remove(file);
+    FileRegistry registry(file.string());
+    HKey key = 0;
+    ASSERT_EQ(registry.RegCreateKeyA(kHKeyLocalMachine, "SOFTWARE\\Oberquill", key), kErrorSuccess);
+    EXPECT_EQ(ModeOf(file), 0600u) << "a new file is the user's alone";
+    ASSERT_EQ(chmod(file.c_str(), mode), 0);
+    ASSERT_EQ(registry.RegSetValueExA(key, "exec", kRegSz, Bytes(std::string_view("kelmar.exe\0", 11))),
+              kErrorSuccess);
+    EXPECT_EQ(ModeOf(file), mode);
+    EXPECT_NE(ReadAll(file).find("\"exec\""), std::string::npos) << "not written";
+  }
+}
+
+TEST_F(FileRegistryTest, AFileWithoutWritePermissionIsRefusedAndLeftAsItWas) {
+  for (const mode_t mode : {0444, 0400, 0000}) {
+    SCOPED_TRACE(mode);
+    fs::remove(file);
+    FileRegistry registry(file.string());
+    HKey key = 0;
+    ASSERT_EQ(registry.RegCreateKeyA(kHKeyLocalMachine, "SOFTWARE", key), kErrorSuccess);
+    const std::string before = ReadAll(file);
+    ASSERT_EQ(chmod(file.c_str(), mode), 0);
+    EXPECT_EQ(registry.RegSetValueExA(key, "exec", kRegSz, Bytes("1")), kErrorAccessDenied);
+    HKey other = 0;
+    EXPECT_EQ(registry.RegCreateKeyA(kHKeyLocalMachine, "SOFTWARE\\Other", other), kErrorAccessDenied);
+    EXPECT_EQ(ModeOf(file), mode);
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+    EXPECT_EQ(ReadAll(file), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
+        << "a temporary file was left";
+  }
+}
+
+// The pid of a process that has ended and been reaped.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+// A write stopped by a kill leaves its temporary file; the next write
+// removes those whose writer no longer runs, or is this process, and
+// nothing else.
+TEST_F(FileRegistryTest, AWriteRemovesTheTemporaryFilesOfStoppedWriters) {
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string ours = std::to_string(getpid());
+  fs::create_directories(file.parent_path());
+  const std::string kStale[] = {"registry.tmp-" + dead, "registry.tmp-" + ours};
+  const std::string kKept[] = {"registry.tmp-1", "other.tmp-" + dead, "registry.tmp-" + dead + "-x",
+                               "registry.bak"};
+  for (const auto& name : kStale) std::ofstream(file.parent_path() / name) << "kelmar registry 1\n[HKEY_";
+  for (const auto& name : kKept) std::ofstream(file.parent_path() / name) << "x";
+
+  FileRegistry registry(file.string());
+  HKey key = 0;
+  ASSERT_EQ(registry.RegCreateKeyA(kHKeyLocalMachine, "SOFTWARE", key), kErrorSuccess);
+  for (const auto& name : kStale) EXPECT_FALSE(fs::exists(file.parent_path() / name)) << name;
+  for (const auto& name : kKept) EXPECT_TRUE(fs::exists(file.parent_path() / name)) << name;
+  ASSERT_TRUE(RegistryStore::Parse(ReadAll(file)).has_value());
 }
 
 TEST(RegistryFilePath, ComesFromTheSettingOrTheUsersConfigFolder) {

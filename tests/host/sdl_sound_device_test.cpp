@@ -1,12 +1,15 @@
 // The sounds reach a real audio device: SDL's disk driver writes what the
 // mixer plays to a file, in which a deal and the turn countdown's warning
-// must show as audible samples, with silence around them. And the SDL device
-// on its own.
+// must show as audible samples, with silence around them, also when the
+// output was closed for silence before. And the SDL device on its own: its
+// output, and with it SDL's audio thread, runs only while a sound plays.
+#include "host/sdl_sound_device.h"
+
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <QtGlobal>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +21,8 @@
 #include <vector>
 
 #include "client/cards_fixture.h"
-#include "host/sdl_sound_device.h"
+#include "support/virtual_loop.h"
+#include "table/table.h"
 
 namespace kelmar {
 namespace {
@@ -27,6 +31,33 @@ namespace fs = std::filesystem;
 
 // Anything quieter is the silence of a stopped or empty mixer.
 constexpr int kAudible = 200;
+
+// Past the silence after which the output closes.
+constexpr std::uint64_t kPastSilenceMs = SdlSoundDevice::kSilenceBeforeCloseMs + 1500;
+
+// The threads of this process that SDL runs for an open audio output.
+int SdlAudioThreads() {
+  int count = 0;
+  DIR* tasks = opendir("/proc/self/task");
+  if (!tasks) return -1;
+  while (const dirent* task = readdir(tasks)) {
+    if (task->d_name[0] == '.') continue;
+    std::ifstream comm(std::string("/proc/self/task/") + task->d_name + "/comm");
+    std::string name;
+    if (std::getline(comm, name) && name.starts_with("SDLAudio")) ++count;
+  }
+  closedir(tasks);
+  return count;
+}
+
+// The audio thread names itself once it runs: wait for that, with a limit.
+bool AudioThreadRuns() {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (SdlAudioThreads() != 1 && std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return SdlAudioThreads() == 1;
+}
 
 class DiskAudioTest : public CardsFixture {
  protected:
@@ -45,7 +76,7 @@ class DiskAudioTest : public CardsFixture {
     output_ = (root / "audio.raw").string();
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QByteArray::fromStdString(output_));
-    device_ = std::make_unique<SdlSoundDevice>();
+    device_ = std::make_unique<SdlSoundDevice>(loop);
     soundDevice = device_.get();
     environment.Folder = (root / "bin").string();
     CardsFixture::SetUp();
@@ -106,11 +137,24 @@ TEST_F(DiskAudioTest, TheDealAndTheCountdownWarningAreHeard) {
   EXPECT_GE(LoudestOver(300), kAudible);
 }
 
+TEST_F(DiskAudioTest, ASoundAfterSilenceOpensTheOutputAgainAndIsHeard) {
+  // Nothing plays from the start: the output closes.
+  loop.Advance(kPastSilenceMs);
+  ASSERT_EQ(SdlAudioThreads(), 0) << "the output still runs in silence";
+
+  PlaySoundFile(*client, client->Table.SoundFiles[kCountdownWarningSound], false);
+  SetSoundVolume(*client, kFullVolume);
+  EXPECT_TRUE(client->Table.SoundReady);
+  EXPECT_TRUE(AudioThreadRuns());
+  EXPECT_GE(LoudestOver(400), kAudible);
+}
+
 // The device itself, on the silent driver the other tests use.
 TEST(SdlSoundDevice, RefusesWhatItCannotPlayAndForgetsWhatItReleased) {
   const std::string deal = std::string(KELMAR_BINARY_DIR) + "/common/voices/sys010.wav";
   ASSERT_TRUE(fs::exists(deal));
-  SdlSoundDevice device;
+  VirtualLoop loop;
+  SdlSoundDevice device(loop);
   EXPECT_EQ(device.CreateBuffer(deal, kSoundFileChannel), kNoSoundBuffer) << "no buffer before the device";
   ASSERT_TRUE(device.Create());
   EXPECT_TRUE(device.SetPriority());
@@ -132,6 +176,48 @@ TEST(SdlSoundDevice, RefusesWhatItCannotPlayAndForgetsWhatItReleased) {
     EXPECT_FALSE(answer);
   }
   EXPECT_TRUE(device.Play(second, false));
+}
+
+TEST(SdlSoundDevice, TheOutputRunsWhileASoundPlaysOrLoopsAndClosesInSilence) {
+  const std::string deal = std::string(KELMAR_BINARY_DIR) + "/common/voices/sys010.wav";
+  ASSERT_TRUE(fs::exists(deal));
+  ASSERT_EQ(SdlAudioThreads(), 0);
+  VirtualLoop loop;
+  SdlSoundDevice device(loop);
+  ASSERT_TRUE(device.Create());
+  EXPECT_TRUE(AudioThreadRuns()) << "opening finds the output";
+  loop.Advance(kPastSilenceMs);
+  EXPECT_EQ(SdlAudioThreads(), 0) << "nothing played since it opened";
+
+  // The looping background sound counts as playing, however long it loops.
+  const SoundBufferId background = device.CreateBuffer(deal, kBackgroundChannel);
+  ASSERT_NE(background, kNoSoundBuffer);
+  ASSERT_TRUE(device.Play(background, true));
+  loop.Advance(10 * kPastSilenceMs);
+  EXPECT_TRUE(AudioThreadRuns()) << "closed under a looping sound";
+  EXPECT_TRUE(device.SetVolume(background, -600));
+  EXPECT_TRUE(device.Stop(background));
+  loop.Advance(kPastSilenceMs);
+  EXPECT_EQ(SdlAudioThreads(), 0) << "still open after the loop was stopped";
+
+  // A sound after the silence opens it again, also one whose file was
+  // decoded before; once it has ended on its own, the output closes.
+  const SoundBufferId once = device.CreateBuffer(deal, kSoundFileChannel);
+  ASSERT_NE(once, kNoSoundBuffer);
+  EXPECT_TRUE(device.SetVolume(once, 0));
+  ASSERT_TRUE(device.Play(once, false));
+  EXPECT_TRUE(AudioThreadRuns());
+  loop.Advance(SdlSoundDevice::kSilenceBeforeCloseMs - 1000);
+  EXPECT_TRUE(AudioThreadRuns()) << "closed before its silence had lasted";
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (SdlAudioThreads() != 0 && std::chrono::steady_clock::now() < limit) {
+    loop.Advance(1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(SdlAudioThreads(), 0) << "the ended sound kept the output open";
+  EXPECT_TRUE(device.Stop(once));
+  EXPECT_TRUE(device.Release(once));
+  EXPECT_TRUE(device.Release(background));
 }
 
 }  // namespace

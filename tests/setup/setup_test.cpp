@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -175,6 +176,45 @@ TEST_F(SetupTest, ARefusedWriteKeepsTheWindowUntilTheButtonSucceeds) {
   EXPECT_TRUE(ended);
   ExpectValues(std::string_view("/opt/kelmar\0", 12));
   ExpectSuccessReported(program);
+}
+
+// The user made the registry file read-only: it stays as it was, byte for
+// byte and in its mode, and the window waits with its button; once the
+// permission is back, the button writes and the mode stays the user's.
+TEST_F(SetupTest, AReadOnlyRegistryFileIsLeftAsItWasAndTheWindowStays) {
+  {
+    FileRegistry earlier(file.string());
+    SetupProgram first({loop, earlier, box}, "/opt/old");
+    ASSERT_TRUE(Start(first));
+    box.Boxes.clear();
+  }
+  const std::string before = ReadAll(file);
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+
+  FileRegistry registry(file.string());
+  SetupProgram program({loop, registry, box}, "/opt/kelmar");
+  EXPECT_FALSE(Start(program));
+  ExpectWindowStays(program);
+  Form1& form = *program.Windows().Find<Form1>();
+  form.cmdReg.Click();
+  ExpectWindowStays(program);
+  struct stat info {};
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0444u);
+  EXPECT_EQ(ReadAll(file), before);
+
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  bool ended = false;
+  try {
+    form.cmdReg.Click();
+  } catch (const ProgramEnded&) {
+    ended = true;
+  }
+  EXPECT_TRUE(ended);
+  ExpectValues(std::string_view("/opt/kelmar\0", 12));
+  ExpectSuccessReported(program);
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST_F(SetupTest, AFileThatIsNoRegistryIsLeftAloneAndTheWindowStays) {

@@ -12,7 +12,9 @@
 
 int main(int argc, char** argv) {
   kelmar::ChooseDisplayPlatform();
+  kelmar::WindowSystemStart windowSystem("Vostrelsetup");
   QApplication app(argc, argv);
+  windowSystem.Started();
 
   kelmar::QtEventLoop loop;
   kelmar::QtMessageBox msgBox;
