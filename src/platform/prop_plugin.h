@@ -1,8 +1,9 @@
 #pragma once
 // The props plug-in: an outside component, created by its ProgID and called
-// by method name. Arguments the plug-in may write are references; whatever
-// it hands back is data from outside and is checked by the caller before it
-// indexes, sizes or ends anything.
+// by method name. Arguments the plug-in may write are references (ByRef
+// where the method is also called with a plain value); whatever it hands
+// back is data from outside and is checked by the caller before it indexes,
+// sizes or ends anything.
 #include <array>
 #include <cstdint>
 #include <memory>
