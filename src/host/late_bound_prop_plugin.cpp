@@ -286,8 +286,19 @@ void LateBoundPropPlugin::rec_state(std::int16_t kind, bool value) {
   object_->Call("rec_state", {PluginValue::Int16(kind), PluginValue::Bool(value)});
 }
 
+void LateBoundPropPlugin::rec_state(std::int16_t kind, ByRef<bool> value) {
+  const Answers a(
+      object_->Call("rec_state", {PluginValue::Int16(kind), PluginValue::Bool(value.Value, true)}));
+  TakeScalar(a[1], KELMAR_VARIANT_BOOL, value.Value);
+}
+
 void LateBoundPropPlugin::setbankstate(std::int16_t state) {
   object_->Call("setbankstate", {PluginValue::Int16(state)});
+}
+
+void LateBoundPropPlugin::SetKeyDown(ByRef<std::int16_t> keyCode) {
+  const Answers a(object_->Call("SetKeyDown", {PluginValue::Int16(keyCode.Value, true)}));
+  TakeScalar(a[0], KELMAR_VARIANT_INT16, keyCode.Value);
 }
 
 void LateBoundPropPlugin::SetKeyDown(std::int16_t keyCode) {

@@ -33,7 +33,9 @@ class LateBoundPropPlugin : public PropPlugin {
                    std::int16_t& relativeSeat, bool hasCredit, std::uint8_t& sex, std::string& title,
                    std::string& face) override;
   void rec_state(std::int16_t kind, bool value) override;
+  void rec_state(std::int16_t kind, ByRef<bool> value) override;
   void setbankstate(std::int16_t state) override;
+  void SetKeyDown(ByRef<std::int16_t> keyCode) override;
   void SetKeyDown(std::int16_t keyCode) override;
   void FixBuffPos() override;
   std::int16_t CheckSendBuff() override;

@@ -1,8 +1,9 @@
 #pragma once
 // The props plug-in: an outside component, created by its ProgID and called
-// by method name. Arguments the plug-in may write are references; whatever
-// it hands back is data from outside and is checked by the caller before it
-// indexes, sizes or ends anything.
+// by method name. Arguments the plug-in may write are references (ByRef
+// where the method is also called with a plain value); whatever it hands
+// back is data from outside and is checked by the caller before it indexes,
+// sizes or ends anything.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,13 @@
 namespace kelmar {
 
 inline constexpr const char* kPropPluginProgId = "PropClient.PropDll";
+
+// An argument the plug-in gets by reference: the caller goes on with the
+// value as the call leaves it. A plain value goes by value.
+template <class T>
+struct ByRef {
+  T& Value;
+};
 
 using ScoreInfoLineArray = std::array<std::string, kSeatCount>;
 using ScoreInfoAmountArray = std::array<double, kSeatCount>;
@@ -50,7 +58,13 @@ class PropPlugin {
   // Kind 3 reports the link: true once the login or reconnect has gone out
   // or was accepted, false when the link check finds the socket closed.
   virtual void rec_state(std::int16_t kind, bool value) = 0;
+  // Kind 1 hands over SoundReady, which the plug-in may set.
+  virtual void rec_state(std::int16_t kind, ByRef<bool> value) = 0;
   virtual void setbankstate(std::int16_t state) = 0;
+  // A key of the keyboard goes by reference, and the handler goes on with
+  // the key the plug-in leaves (0: the key ends there); a constant key goes
+  // by value.
+  virtual void SetKeyDown(ByRef<std::int16_t> keyCode) = 0;
   virtual void SetKeyDown(std::int16_t keyCode) = 0;
   // The table window was restored or resized.
   virtual void FixBuffPos() = 0;
@@ -107,7 +121,9 @@ class NullPropPlugin : public PropPlugin {
     return false;
   }
   void rec_state(std::int16_t, bool) override {}
+  void rec_state(std::int16_t, ByRef<bool>) override {}
   void setbankstate(std::int16_t) override {}
+  void SetKeyDown(ByRef<std::int16_t>) override {}
   void SetKeyDown(std::int16_t) override {}
   void FixBuffPos() override {}
   std::int16_t CheckSendBuff() override { return 0; }

@@ -21,6 +21,9 @@ constexpr int kSwitchOnPicture = 5;   // shown while it is off
 constexpr int kBluePicture = 6;       // shown while the green table is
 constexpr int kGreenPicture = 7;      // shown while the blue table is
 
+// The plug-in's state kind of SoundReady.
+constexpr std::int16_t kFunctionSoundState = 1;
+
 bool LargeScreen(const Client& client) { return client.Connection.ScaleX == 1.0f; }
 
 void LoadDialogPicture(Client& client, int entry, Image& target) {
@@ -65,10 +68,15 @@ void ToggleItem(Client& client, VosSet& dialog, int item) {
       }
       break;
     case kSystemSoundItem: t.SoundOn = !t.SoundOn; break;
-    case kFunctionSoundItem:
-      // The plug-in hears of it, of a cancelled change too.
-      SetSoundReady(client, !t.SoundReady);
+    case kFunctionSoundItem: {
+      t.SoundReady = !t.SoundReady;
+      // The plug-in hears of it, of a cancelled change too, and may set the
+      // switch itself; the toggle shows the switch as the call leaves it.
+      SocialState& s = client.Social;
+      if (s.PropPluginRuns() && s.PropPlugin)
+        s.PropPlugin->rec_state(kFunctionSoundState, ByRef<bool>{t.SoundReady});
       break;
+    }
     case kTableColourItem:
       // The small screen's table has one colour only.
       if (!LargeScreen(client)) return;

@@ -1,4 +1,3 @@
-#include "platform/prop_plugin.h"
 #include "platform/sound_device.h"
 #include "state/client.h"
 #include "table/table.h"
@@ -27,22 +26,17 @@ bool Drop(SoundDevice& device, SoundBufferId& buffer) {
   return released;
 }
 
+// A refusal of the device silences the function sounds; only the user's
+// switch in the settings is the plug-in's business.
+void SoundFailed(Client& client) { client.Table.SoundReady = false; }
+
 // Stops and rewinds the buffer, which stays for the next stop or volume.
 void StopAndRewind(Client& client, SoundBufferId buffer) {
   if (buffer == kNoSoundBuffer) return;
-  if (!client.Sound.Stop(buffer) || !client.Sound.Rewind(buffer)) SetSoundReady(client, false);
+  if (!client.Sound.Stop(buffer) || !client.Sound.Rewind(buffer)) SoundFailed(client);
 }
 
 }  // namespace
-
-void SetSoundReady(Client& client, bool on) {
-  TableState& t = client.Table;
-  if (t.SoundReady == on) return;
-  t.SoundReady = on;
-  // The plug-in hears every change, whoever makes it.
-  SocialState& s = client.Social;
-  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->rec_state(kFunctionSoundState, on);
-}
 
 void InitSoundPaths(Client& client) {
   static const char* const kFiles[] = {
@@ -65,11 +59,11 @@ void OpenSoundDevice(Client& client, Form& /*form*/) {
   // Opened once: a device that failed keeps the client silent for the run.
   if (t.SoundDeviceOpen) return;
   if (!client.Sound.Create()) {
-    SetSoundReady(client, false);
+    SoundFailed(client);
     return;
   }
   t.SoundDeviceOpen = true;
-  if (!client.Sound.SetPriority()) SetSoundReady(client, false);
+  if (!client.Sound.SetPriority()) SoundFailed(client);
 }
 
 void PlaySoundFile(Client& client, const std::string& path, bool looped, std::int16_t /*unused*/) {
@@ -80,7 +74,7 @@ void PlaySoundFile(Client& client, const std::string& path, bool looped, std::in
   SoundBufferId& buffer = FileBuffer(t, channel);
   t.VolumeChannel = channel;
   if (!Drop(client.Sound, buffer)) {
-    SetSoundReady(client, false);
+    SoundFailed(client);
     return;
   }
   if (!t.SoundDeviceOpen) return;
@@ -93,7 +87,7 @@ void SetSoundVolume(Client& client, std::int32_t volume) {
   TableState& t = client.Table;
   const SoundBufferId buffer = FileBuffer(t, t.VolumeChannel);
   if (buffer == kNoSoundBuffer || volume < 0 || volume > kFullVolume) return;
-  if (!client.Sound.SetVolume(buffer, volume - kFullVolume)) SetSoundReady(client, false);
+  if (!client.Sound.SetVolume(buffer, volume - kFullVolume)) SoundFailed(client);
 }
 
 void StopSoundFile(Client& client) { StopAndRewind(client, client.Table.SoundBuffer); }

@@ -52,11 +52,6 @@ inline constexpr int kCountdownWarningSound = 6;
 inline constexpr int kPhraseVoiceFolder = 7;
 inline constexpr std::int32_t kFullVolume = 3000;
 
-// The plug-in's state kind of SoundReady.
-inline constexpr std::int16_t kFunctionSoundState = 1;
-// Sets SoundReady, the function sounds' switch and the device's health in
-// one, and tells the props plug-in of a change while it runs.
-void SetSoundReady(Client& client, bool on);
 // Fills the paths under the program's folder.
 void InitSoundPaths(Client& client);
 // Opens the device once; a failure clears SoundReady.

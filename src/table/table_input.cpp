@@ -31,9 +31,23 @@ void HideIfLoaded(Client& client) {
   if (T* form = client.AppForms.Find<T>()) form->Visible = false;
 }
 
-void TellPlugin(Client& client, int keyCode) {
-  SocialState& s = client.Social;
-  if (s.PropPluginRuns() && s.PropPlugin) s.PropPlugin->SetKeyDown(static_cast<std::int16_t>(keyCode));
+bool PluginRuns(const Client& client) {
+  const SocialState& s = client.Social;
+  return s.PropPluginRuns() && s.PropPlugin;
+}
+
+// F1 as a constant: what the plug-in does with it changes nothing here.
+void TellPluginF1(Client& client) {
+  if (PluginRuns(client)) client.Social.PropPlugin->SetKeyDown(static_cast<std::int16_t>(kKeyF1));
+}
+
+// The pressed key itself: the handler goes on with the key the plug-in
+// leaves, which is a 16-bit code like every key.
+void TellPluginKey(Client& client, int& keyCode) {
+  if (!PluginRuns(client)) return;
+  std::int16_t key = static_cast<std::int16_t>(keyCode);
+  client.Social.PropPlugin->SetKeyDown(ByRef<std::int16_t>{key});
+  keyCode = key;
 }
 
 bool IsPluginKey(int keyCode) { return keyCode >= kKeyF1 && keyCode <= kKeyF6; }
@@ -75,7 +89,7 @@ void BossKey(Client& client, BossFrom from, bool tellPlugin) {
   c.AutoPlay = true;
   c.TurnSeconds = 0;
   c.AutoPlayMinimized = true;
-  if (tellPlugin) TellPlugin(client, kKeyF1);
+  if (tellPlugin) TellPluginF1(client);
   client.Main().WindowState = kWindowMinimized;
   MinimizeLobbyWindow(client);
   HideSpeakBoxes(client);
@@ -112,23 +126,25 @@ void AltCChordStep(Client& client, int keyCode) {
 
 }  // namespace
 
-// With the key preview on this runs before the focused control's handler.
-// A key it answers (F1, Esc) ends here, so that one press acts once: Esc
-// does not close again the dialog it has just opened, and F1 reaches the
-// plug-in once.
+// With the key preview on this runs before the focused control's handler,
+// which then goes on with the key as this one leaves it: F1 in the chat box
+// or on the table reaches the plug-in from both handlers.
 void MainForm_KeyDown(Client& client, int& keyCode, int /*shift*/) {
-  if (keyCode == kKeyF1 || (IsPluginKey(keyCode) && !client.Social.ChatFocused)) TellPlugin(client, keyCode);
+  if (keyCode == kKeyF1 || (IsPluginKey(keyCode) && !client.Social.ChatFocused))
+    TellPluginKey(client, keyCode);
   if (keyCode == kKeyF1) {
     BossKey(client, BossFrom::Table, false);
-    keyCode = 0;
   } else if (keyCode == kKeyEsc) {
     ToggleExitDialogByKey(client);
-    keyCode = 0;
+    // The table's own Esc step is this same dialog: the key ends here, so
+    // that one press does not close again what it has just opened. The
+    // other controls' steps for the key still run.
+    if (client.Main().ActiveControl() == &client.Main().Pic1) keyCode = 0;
   }
 }
 
 void Chat_KeyDown(Client& client, int& keyCode, int /*shift*/) {
-  if (IsPluginKey(keyCode)) TellPlugin(client, keyCode);
+  if (IsPluginKey(keyCode)) TellPluginKey(client, keyCode);
   if (keyCode == kKeyF1) BossKey(client, BossFrom::ChatBox, false);
   HideInvalidPlayNotice(client);
 }

@@ -13,6 +13,7 @@
 #include "key_plugin.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/raise.h"
+#include "play/play.h"
 #include "social/social.h"
 #include "table/table.h"
 #include "view/exit_form.h"
@@ -62,7 +63,7 @@ struct KeyCase {
 
 class KeyRoutingTest : public HotKeysTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KeyRoutingTest, OnePressActsOnce) {
+TEST_P(KeyRoutingTest, WhatOnePressDoes) {
   const KeyCase& c = GetParam();
   if (c.plugin) RunPlugin();
   Form().KeyPreview = c.preview;
@@ -89,11 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"EscOnTablePreview", Focus::Table, kKeyEsc, kOn, kOn, K{}, true, false},
         KeyCase{"EscInChatBox", Focus::ChatBox, kKeyEsc, kOff, kOn, K{}, false, false},
         KeyCase{"EscInChatBoxPreview", Focus::ChatBox, kKeyEsc, kOn, kOff, K{}, true, false},
-        // F1: the boss key, and the plug-in hears it once.
+        // F1: the boss key; with the preview on the table window's handler
+        // and then the focused control's each hand it to the plug-in.
         KeyCase{"F1InChatBox", Focus::ChatBox, kKeyF1, kOff, kOn, K{112}, false, true},
-        KeyCase{"F1InChatBoxPreview", Focus::ChatBox, kKeyF1, kOn, kOn, K{112}, false, true},
+        KeyCase{"F1InChatBoxPreview", Focus::ChatBox, kKeyF1, kOn, kOn, K{112, 112}, false, true},
         KeyCase{"F1OnTable", Focus::Table, kKeyF1, kOff, kOn, K{112}, false, true},
-        KeyCase{"F1OnTablePreview", Focus::Table, kKeyF1, kOn, kOn, K{112}, false, true},
+        KeyCase{"F1OnTablePreview", Focus::Table, kKeyF1, kOn, kOn, K{112, 112}, false, true},
         KeyCase{"F1WithoutPlugin", Focus::Table, kKeyF1, kOn, kOff, K{}, false, true},
         // F2..F6 go only to the plug-in.
         KeyCase{"F3InChatBox", Focus::ChatBox, 114, kOff, kOn, K{114}, false, false},
@@ -102,6 +104,112 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F6OnTablePreview", Focus::Table, kKeyF6, kOn, kOn, K{117}, false, false},
         KeyCase{"F3WithoutPlugin", Focus::ChatBox, 114, kOn, kOff, K{}, false, false}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// The pressed key goes by reference from the table window's and the chat
+// box's handlers; the table's own boss key hands over F1 as a constant.
+TEST_F(HotKeysTest, F1GoesByReferenceFromTheKeyHandlersAndByValueFromTheTable) {
+  struct Case {
+    const char* name;
+    Focus focus;
+    bool preview;
+    std::vector<bool> byRef;
+  };
+  const Case cases[] = {
+      {"chat box", Focus::ChatBox, kOff, {true}},
+      {"chat box, preview", Focus::ChatBox, kOn, {true, true}},
+      {"table", Focus::Table, kOff, {false}},
+      {"table, preview", Focus::Table, kOn, {true, false}},
+  };
+  RunPlugin();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls.keysByRef.clear();
+    Form().WindowState = kWindowNormal;
+    Form().KeyPreview = c.preview;
+    ASSERT_NO_FATAL_FAILURE(FocusOn(c.focus));
+    Press(kKeyF1);
+    EXPECT_EQ(calls.keysByRef, c.byRef);
+  }
+}
+
+// With the preview on, the table window answers Esc first; the chat box's
+// own step for every key, hiding the invalid-play notice, still runs, and
+// the dialog opens once.
+TEST_F(HotKeysTest, EscInTheChatBoxOpensTheExitDialogOnceAndHidesTheInvalidPlayNotice) {
+  RunPlugin();
+  Form().KeyPreview = true;
+  ShowInvalidPlayNotice(*client);
+  ASSERT_TRUE(Showing<ChuPai>());
+  ASSERT_NO_FATAL_FAILURE(FocusOn(Focus::ChatBox));
+  Press(kKeyEsc);
+  EXPECT_TRUE(Showing<frmExit>());
+  EXPECT_FALSE(Showing<ChuPai>());
+  EXPECT_EQ(calls.banks, std::vector<std::int16_t>{2});
+  Press(kKeyEsc);
+  EXPECT_FALSE(Showing<frmExit>());
+}
+
+// The plug-in may change or swallow the key it is handed by reference: the
+// handlers after the call go on with the key it leaves.
+struct WriteBackCase {
+  const char* name;
+  Focus focus;
+  bool preview;
+  int key;
+  std::function<std::int16_t(std::int16_t)> answer;
+  std::vector<std::int16_t> keys;  // handed to the plug-in
+  bool exitShown;
+  bool bossKey;
+  bool noticeShown;  // the invalid-play notice afterwards
+};
+
+void PrintTo(const WriteBackCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyWriteBackTest : public HotKeysTest, public ::testing::WithParamInterface<WriteBackCase> {};
+
+TEST_P(KeyWriteBackTest, TheHandlersGoOnWithTheKeyThePlugInLeaves) {
+  const WriteBackCase& c = GetParam();
+  RunPlugin();
+  calls.answerKey = c.answer;
+  Form().KeyPreview = c.preview;
+  ShowInvalidPlayNotice(*client);
+  ASSERT_NO_FATAL_FAILURE(FocusOn(c.focus));
+  Press(c.key);
+  EXPECT_EQ(calls.keys, c.keys);
+  EXPECT_EQ(Showing<frmExit>(), c.exitShown);
+  EXPECT_EQ(Hidden(), c.bossKey);
+  EXPECT_EQ(client->Connection.AutoPlay, c.bossKey);
+  EXPECT_EQ(Showing<ChuPai>(), c.noticeShown);
+}
+
+std::int16_t Swallow(std::int16_t) { return 0; }
+std::int16_t ToEsc(std::int16_t) { return kKeyEsc; }
+std::int16_t ToF1(std::int16_t) { return kKeyF1; }
+std::int16_t ToF2(std::int16_t) { return 113; }
+std::int16_t ToLowest(std::int16_t) { return -32768; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyWriteBackTest,
+    ::testing::Values(
+        // Swallowed by the table window: no boss key, and the chat box never
+        // sees the key.
+        WriteBackCase{"F1SwallowedBeforeTheChatBox", Focus::ChatBox, kOn, kKeyF1, Swallow, K{112}, false,
+                      false, true},
+        // Swallowed by the chat box's own call: no boss key, but the box's
+        // step for every key still hides the notice.
+        WriteBackCase{"F1SwallowedInTheChatBox", Focus::ChatBox, kOff, kKeyF1, Swallow, K{112}, false, false,
+                      false},
+        // F1 turned into F2 by the table window: neither handler hides the
+        // table, and the chat box hands on the F2 it got.
+        WriteBackCase{"F1MadeF2BeforeTheChatBox", Focus::ChatBox, kOn, kKeyF1, ToF2, K{112, 113}, false,
+                      false, false},
+        WriteBackCase{"F1MadeF2BeforeTheTable", Focus::Table, kOn, kKeyF1, ToF2, K{112}, false, false, true},
+        // F2 turned into Esc or F1 acts as that key.
+        WriteBackCase{"F2MadeEscOnTheTable", Focus::Table, kOn, 113, ToEsc, K{113}, true, false, true},
+        WriteBackCase{"F3MadeF1InTheChatBox", Focus::ChatBox, kOff, 114, ToF1, K{114}, false, true, false},
+        WriteBackCase{"F1MadeAnUnknownKey", Focus::ChatBox, kOn, kKeyF1, ToLowest, K{112}, false, false,
+                      false}),
+    [](const ::testing::TestParamInfo<WriteBackCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HotKeysTest, EscClosesTheOpenExitDialogWhateverItsWarning) {
   Form().KeyPreview = true;
@@ -158,10 +266,30 @@ TEST_F(HotKeysTest, TheBossKeyVariantsCloseTheSideWindowsTheirWay) {
     bool exitDiscarded;
   };
   const std::vector<Variant> variants{
-      {"chat box", [](Client& cl) { int k = kKeyF1; Chat_KeyDown(cl, k, 0); }, false, false},
-      {"table window", [](Client& cl) { int k = kKeyF1; MainForm_KeyDown(cl, k, 0); }, true, true},
-      {"table", [](Client& cl) { int k = kKeyF1; Pic1_KeyDown(cl, k, 0); }, true, true},
-      {"small table", [](Client& cl) { int k = kKeyF1; Pic2_KeyDown(cl, k, 0); }, false, true},
+      {"chat box",
+       [](Client& cl) {
+         int k = kKeyF1;
+         Chat_KeyDown(cl, k, 0);
+       },
+       false, false},
+      {"table window",
+       [](Client& cl) {
+         int k = kKeyF1;
+         MainForm_KeyDown(cl, k, 0);
+       },
+       true, true},
+      {"table",
+       [](Client& cl) {
+         int k = kKeyF1;
+         Pic1_KeyDown(cl, k, 0);
+       },
+       true, true},
+      {"small table",
+       [](Client& cl) {
+         int k = kKeyF1;
+         Pic2_KeyDown(cl, k, 0);
+       },
+       false, true},
       {"hide button", [](Client& cl) { RaiseClick(cl.Main().AnNiu[kHideButton]); }, true, true},
   };
   for (const Variant& v : variants) {
@@ -177,9 +305,13 @@ TEST_F(HotKeysTest, TheBossKeyVariantsCloseTheSideWindowsTheirWay) {
     EXPECT_EQ(client->Connection.TurnSeconds, 0);
     EXPECT_FALSE(talk.Visible);
     EXPECT_EQ(client->AppForms.Find<VosSet>() == nullptr, v.settingsDiscarded);
-    if (!v.settingsDiscarded) { EXPECT_FALSE(settings.Visible); }
+    if (!v.settingsDiscarded) {
+      EXPECT_FALSE(settings.Visible);
+    }
     EXPECT_EQ(client->AppForms.Find<frmExit>() == nullptr, v.exitDiscarded);
-    if (!v.exitDiscarded) { EXPECT_FALSE(exit.Visible); }
+    if (!v.exitDiscarded) {
+      EXPECT_FALSE(exit.Visible);
+    }
     EXPECT_EQ(SysCommandsToLobby().back(), SC_MINIMIZE);
 
     Form().WindowState = kWindowNormal;

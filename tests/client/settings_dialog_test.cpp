@@ -3,6 +3,7 @@
 // each switch, the plug-in told of the function sounds, the toolbar button.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,9 +19,16 @@ namespace {
 
 class StatePlugin : public NullPropPlugin {
  public:
-  void rec_state(std::int16_t kind, bool value) override { states.emplace_back(kind, value); }
+  void rec_state(std::int16_t kind, bool value) override { statesByValue.emplace_back(kind, value); }
+  void rec_state(std::int16_t kind, ByRef<bool> value) override {
+    states.emplace_back(kind, value.Value);
+    if (answer) value.Value = *answer;
+  }
   void setbankstate(std::int16_t state) override { banks.push_back(state); }
-  std::vector<std::pair<std::int16_t, bool>> states;
+  std::vector<std::pair<std::int16_t, bool>> states;  // by reference
+  std::vector<std::pair<std::int16_t, bool>> statesByValue;
+  // What the plug-in writes back into the switch; none leaves it.
+  std::optional<bool> answer;
   std::vector<std::int16_t> banks;
 };
 
@@ -55,7 +63,9 @@ class SettingsDialogTest : public ClientFixture {
     const auto& ops = Form().Pic1.PaintedImage();
     return ops.empty() ? nullptr : ops.back().Source;
   }
+  // The switch goes by reference, so the plug-in may set it.
   std::vector<bool> SoundReadyTold() const {
+    EXPECT_TRUE(plugin->statesByValue.empty());
     std::vector<bool> out;
     for (const auto& [kind, value] : plugin->states) {
       EXPECT_EQ(kind, 1);
@@ -179,7 +189,42 @@ TEST_F(SettingsDialogTest, WithoutThePlugInTheFunctionSoundsTellNoOne) {
   Toggle(kFunctionSoundItem);
   Close(kSettingsCancel);
   EXPECT_TRUE(plugin->states.empty());
+  EXPECT_TRUE(plugin->statesByValue.empty());
   EXPECT_TRUE(client->Table.SoundReady);
+}
+
+// The plug-in gets the function sounds' switch by reference: what it
+// writes back is the switch, and the toggle shows that.
+TEST_F(SettingsDialogTest, ThePlugInMaySetTheFunctionSoundsSwitch) {
+  struct Case {
+    const char* name;
+    std::optional<bool> answer;
+    std::vector<int> toggles;
+    int closeWith;
+    bool soundReady;
+    int picture;
+    std::vector<bool> told;  // the switch as the plug-in got it
+  };
+  const Case cases[] = {
+      {"LeftAlone", std::nullopt, {kFunctionSoundItem}, kSettingsOk, F, 175, {F}},
+      {"KeptOn", true, {kFunctionSoundItem}, kSettingsOk, T, 174, {F}},
+      // Cancel switches back from what the plug-in left, and asks it again.
+      {"KeptOnThroughCancel", true, {kFunctionSoundItem}, kSettingsCancel, T, 174, {F, F}},
+      {"KeptOffAtClickTwo", false, {kFunctionSoundItem, kFunctionSoundItem}, kSettingsOk, F, 175, {F, T}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    client->AppForms.Unload<VosSet>();
+    client->Table.SoundReady = true;
+    plugin->states.clear();
+    plugin->answer = c.answer;
+    Dialog().Show();
+    for (int item : c.toggles) Toggle(item);
+    EXPECT_EQ(Dialog().Command2[kFunctionSoundItem].Picture.Get(), Gif(c.picture));
+    Close(c.closeWith);
+    EXPECT_EQ(client->Table.SoundReady, c.soundReady);
+    EXPECT_EQ(SoundReadyTold(), c.told);
+  }
 }
 
 TEST_F(SettingsDialogTest, AReloadedDialogShowsTheSwitchesAsTheyAre) {

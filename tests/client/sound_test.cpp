@@ -103,10 +103,12 @@ TEST_F(SoundTest, StopMusicSegmentAndAFirstStopChangeNothing) {
 class StatePlugin : public NullPropPlugin {
  public:
   void rec_state(std::int16_t kind, bool value) override { states.emplace_back(kind, value); }
+  void rec_state(std::int16_t kind, ByRef<bool> value) override { states.emplace_back(kind, value.Value); }
   std::vector<std::pair<std::int16_t, bool>> states;
 };
 
-TEST_F(SoundTest, ThePlugInHearsWhenAFailureClearsSoundReady) {
+// Only the user's switch in the settings is told to the plug-in.
+TEST_F(SoundTest, AFailureClearsSoundReadyWithoutTellingThePlugIn) {
   auto owned = std::make_unique<StatePlugin>();
   StatePlugin* plugin = owned.get();
   client->Social.PropPlugin = std::move(owned);
@@ -116,7 +118,7 @@ TEST_F(SoundTest, ThePlugInHearsWhenAFailureClearsSoundReady) {
   SetSoundVolume(*client, kFullVolume);
   SetSoundVolume(*client, kFullVolume);
   EXPECT_FALSE(client->Table.SoundReady);
-  EXPECT_EQ(plugin->states, (std::vector<std::pair<std::int16_t, bool>>{{1, false}}));
+  EXPECT_TRUE(plugin->states.empty());
 }
 
 // Each row of the failure table: what the device refuses, the call, what

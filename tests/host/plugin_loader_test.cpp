@@ -198,8 +198,14 @@ TEST_F(PluginLoaderTest, EveryMethodIsCalledByNameAndWritesItsArgumentsBack) {
   plugin->InitShowEnd();
   plugin->ClearUser(3);
   plugin->rec_state(3, true);
+  bool soundReady = true;
+  plugin->rec_state(1, ByRef<bool>{soundReady});
+  EXPECT_FALSE(soundReady);
   plugin->setbankstate(2);
   plugin->SetKeyDown(112);
+  std::int16_t key = 113;
+  plugin->SetKeyDown(ByRef<std::int16_t>{key});
+  EXPECT_EQ(key, 114);
   plugin->FixBuffPos();
   plugin->initshownext(false);
   plugin->ShowGif(1, true);
@@ -226,8 +232,10 @@ TEST_F(PluginLoaderTest, EveryMethodIsCalledByNameAndWritesItsArgumentsBack) {
       "InitShowEnd",
       "ClearUser 3",
       "rec_state 3 true",
+      "rec_state 1 true",
       "setbankstate 2",
       "SetKeyDown 112",
+      "SetKeyDown 113",
       "FixBuffPos",
       "initshownext false",
       "ShowGif 1 true",
@@ -321,6 +329,18 @@ std::string RunInitExit(PropPlugin& p) {
   return std::to_string(code);
 }
 
+std::string RunSetKeyDown(PropPlugin& p) {
+  std::int16_t key = 112;
+  p.SetKeyDown(ByRef<std::int16_t>{key});
+  return std::to_string(key);
+}
+
+std::string RunRecState(PropPlugin& p) {
+  bool soundReady = true;
+  p.rec_state(1, ByRef<bool>{soundReady});
+  return std::to_string(soundReady);
+}
+
 class PluginBadAnswerTest : public PluginLoaderTest, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(PluginBadAnswerTest, TheOutputsComeBackEmpty) {
@@ -338,6 +358,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadSetUserinfo", "bad SetUserinfo", RunSetUserinfo, "1 [] 000"},
         BadCase{"BadRecMsg", "bad Rec_MSG", RunRecMsg, "0"},
         BadCase{"BadInitExit", "bad InitExit", RunInitExit, "0"},
+        // A key or a switch that is no 16-bit number or no Boolean: none.
+        BadCase{"BadSetKeyDown", "bad SetKeyDown", RunSetKeyDown, "0"},
+        BadCase{"BadRecState", "bad rec_state", RunRecState, "0"},
         BadCase{"BadGetSendBuff", "send 0 hello\nbad GetSendBuff", RunGetSendBuff, "-1 [] 0 0 0"},
         BadCase{"TextNotUtf8", "send 0 \xff\xfe", RunGetSendBuff, "0 [] 0 0 0"},
         BadCase{"BadGetScoreInfo", "bad GetScoreInfo", RunGetScoreInfo, "1[][][][][][] 0 0 0 0 0 0 []"},

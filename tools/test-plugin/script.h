@@ -16,7 +16,8 @@
 //                        something the interface does not take
 //   missing METHOD       the library has no METHOD
 //   writeback on         by-reference arguments a method leaves alone come
-//                        back changed (texts with "+", numbers one higher)
+//                        back changed (texts with "+", numbers one higher,
+//                        Booleans turned over)
 //
 // Lines it does not understand are left out.
 #include <optional>

@@ -260,8 +260,8 @@ void PropObject::AnswerBadly() {
 }
 
 // Each by-reference argument the method left alone comes back changed: a
-// text with "+" after it, a number one higher, a byte list with its first
-// byte one higher.
+// text with "+" after it, a number one higher, a Boolean turned over, a
+// byte list with its first byte one higher.
 void PropObject::WriteBack() {
   for (std::uint32_t k = 0; k < count_; ++k) {
     if (!ByRef(k) || answered_[k]) continue;
@@ -271,6 +271,8 @@ void PropObject::WriteBack() {
       GiveText(index, Bytes(v.value.bytes) + "+");
     } else if (v.dims == 0 && v.kind == KELMAR_VARIANT_INT16) {
       GiveInt16(index, static_cast<std::int16_t>(v.value.int16 + 1));
+    } else if (v.dims == 0 && v.kind == KELMAR_VARIANT_BOOL) {
+      GiveBool(index, v.value.boolean == 0);
     } else if (v.dims == 0 && v.kind == KELMAR_VARIANT_BYTE) {
       KelmarVariant b = Blank(KELMAR_VARIANT_BYTE);
       b.value.byte = static_cast<std::uint8_t>(v.value.byte + 1);
