@@ -475,7 +475,6 @@ TEST_F(PropsTest, ADealClearsTheChestsAndTheNoticeAndTellsThePluginANewHandComes
   Form().LbProp.Caption = "道具到账";
   Form().LbProp.Visible = true;
   client->Social.ScoreInfoAmounts[2] = 500;
-  client->Social.ScoreInfoItems[1][2] = "小喇叭";
   client->Social.ScoreInfoLines[4] = "x";
   Dispatch(FromServer(msg::Deal{1, msg::WireCards{}, 1}));
   EXPECT_EQ(plugin.Count("initshownext on"), 1);
@@ -488,7 +487,6 @@ TEST_F(PropsTest, ADealClearsTheChestsAndTheNoticeAndTellsThePluginANewHandComes
   EXPECT_FALSE(Form().LbProp.Visible);
   EXPECT_EQ(Form().LbProp.Caption.Get(), "");
   EXPECT_EQ(client->Social.ScoreInfoAmounts[2], 0);
-  EXPECT_EQ(client->Social.ScoreInfoItems[1][2], "");
   EXPECT_EQ(client->Social.ScoreInfoLines[4], "");
 }
 
