@@ -79,8 +79,7 @@ TEST_P(PropsStartTest, TheFirstPlayerInformationStartsThePluginOrLeavesThePropsO
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, PropsStartTest,
     ::testing::Values(
-        StartCase{"chest mode"},
-        StartCase{.what = "plain props", .chestMode = false, .state = PropPluginMode::Running},
+        StartCase{"chest mode"}, StartCase{.what = "plain props", .chestMode = false, .state = PropPluginMode::Running},
         StartCase{.what = "before the login reply", .loggedIn = false, .state = PropPluginMode::NotRunning},
         StartCase{.what = "no library", .libraryThere = false, .state = PropPluginMode::SwitchedOff},
         StartCase{.what = "no object", .objectMade = false, .state = PropPluginMode::NotRunning},
@@ -92,33 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
                   .spoil = [](ChestLayout& l) { l.SeatChestPoint.pop_back(); },
                   .state = PropPluginMode::SwitchedOff},
         StartCase{.what = "no frames",
-                  .spoil =
-                      [](ChestLayout& l) {
-                        l.ChestAnimTiming = {60, 0};
-                      },
+                  .spoil = [](ChestLayout& l) { l.ChestAnimTiming = {60, 0}; },
                   .state = PropPluginMode::SwitchedOff},
         StartCase{.what = "no interval",
-                  .spoil =
-                      [](ChestLayout& l) {
-                        l.ChestAnimTiming = {-5, 10};
-                      },
+                  .spoil = [](ChestLayout& l) { l.ChestAnimTiming = {-5, 10}; },
                   .state = PropPluginMode::SwitchedOff},
         StartCase{.what = "a chest of no size",
-                  .spoil =
-                      [](ChestLayout& l) {
-                        l.ChestSize = {0, 30};
-                      },
+                  .spoil = [](ChestLayout& l) { l.ChestSize = {0, 30}; },
                   .state = PropPluginMode::SwitchedOff},
         StartCase{.what = "a slot far off the table",
-                  .spoil =
-                      [](ChestLayout& l) {
-                        l.ChestSlotXY[7] = {2000000000, 5};
-                      },
+                  .spoil = [](ChestLayout& l) { l.ChestSlotXY[7] = {2000000000, 5}; },
                   .state = PropPluginMode::SwitchedOff}),
     [](const ::testing::TestParamInfo<StartCase>& info) {
       std::string name;
-      for (const char* p = info.param.what; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
       return name;
     });
 
@@ -263,23 +249,11 @@ TEST_F(ChestRoundTest, TheOwnSeatWinsWaitsFiveSecondsThenOpensAChestAndCountsIts
 
   captions.push_back(notice.Caption);
   Watch(8000);
-  const std::vector<std::string> expected{"请选择一个宝箱打开\n5",
-                                          "请选择一个宝箱打开\n4",
-                                          "请选择一个宝箱打开\n3",
-                                          "请选择一个宝箱打开\n2",
-                                          "请选择一个宝箱打开\n1",
-                                          "请选择一个宝箱打开\n0",
-                                          "",  // the count starts
-                                          "我    0金币",
-                                          "我  100金币",
-                                          "我  200金币",
-                                          "我  300金币",
-                                          "我  400金币",
-                                          "我  500金币",
-                                          "我  600金币",
-                                          "我  700金币",
-                                          "我  800金币",
-                                          "我 1000金币"};
+  const std::vector<std::string> expected{
+      "请选择一个宝箱打开\n5", "请选择一个宝箱打开\n4", "请选择一个宝箱打开\n3", "请选择一个宝箱打开\n2",
+      "请选择一个宝箱打开\n1", "请选择一个宝箱打开\n0", "",  // the count starts
+      "我    0金币", "我  100金币", "我  200金币", "我  300金币", "我  400金币", "我  500金币",
+      "我  600金币", "我  700金币", "我  800金币", "我 1000金币"};
   EXPECT_EQ(captions, expected);
 
   const std::int16_t picked = client->Social.ChestOwner[0];
