@@ -182,7 +182,7 @@ class BubbleFirstPlaceTest : public BubbleTest, public ::testing::WithParamInter
   FirstShowHost host;
 };
 
-TEST_P(BubbleFirstPlaceTest, ANewBubbleFirstStandsOffTheScreenButSeatFivesWithItsLabelPlaced) {
+TEST_P(BubbleFirstPlaceTest, ANewBubbleAndItsLabelFirstStandWhereItsSeatPutsThem) {
   const FirstPlaceCase& c = GetParam();
   client->Connection.ScaleX = static_cast<float>(c.Sx);
   client->Connection.ScaleY = static_cast<float>(c.Sy);
