@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chest_fixture.h"
+#include "shared/messages/hand.h"
 #include "social/social.h"
 #include "view/main_form.h"
 #include "view/talk_form.h"
@@ -417,6 +419,113 @@ TEST_F(ChestRoundTest, ATableClosedDuringTheCountStopsThePluginOnceTheBoardIsDra
   EXPECT_EQ(client->Table.HandsPlayed, 1);
   EXPECT_EQ(plugin->Count("InitExit 0"), 1);
   EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::NotRunning);
+}
+
+// Initdll's size: 1 for a table drawn at its full height, 2 for any other.
+TEST_F(PropsTest, InitdllIsToldTheScreenSize) {
+  struct Case {
+    float ScaleX, ScaleY;
+    std::string Call;
+  };
+  for (const Case& c : {Case{1.0f, 1.0f, "Initdll player DLL kelmar 1 0"},
+                        Case{0.78125f, 0.78125f, "Initdll player DLL kelmar 2 0"},
+                        Case{1.0f, 0.78125f, "Initdll player DLL kelmar 2 0"},
+                        Case{0.78125f, 1.0f, "Initdll player DLL kelmar 1 0"}}) {
+    SCOPED_TRACE(c.Call + " at " + std::to_string(c.ScaleX) + " x " + std::to_string(c.ScaleY));
+    SetUp();
+    client->Connection.ScaleX = c.ScaleX;
+    client->Connection.ScaleY = c.ScaleY;
+    ChestPlugin& plugin = SeatWithPlugin();
+    ASSERT_FALSE(plugin.calls.empty());
+    EXPECT_EQ(plugin.calls[0], c.Call);
+  }
+}
+
+TEST_F(PropsTest, ADealClearsTheChestsAndTheNoticeAndTellsThePluginANewHandComes) {
+  ChestPlugin& plugin = SeatWithPlugin();
+  Form().ImgProp[3].Visible = true;
+  Form().ImgProp[3].Enabled = true;
+  Form().ImgProp[0].Enabled = true;
+  Form().LbProp.Caption = "道具到账";
+  Form().LbProp.Visible = true;
+  client->Social.ScoreInfoAmounts[2] = 500;
+  client->Social.ScoreInfoLines[4] = "x";
+  Dispatch(FromServer(msg::Deal{1, msg::WireCards{}, 1}));
+  EXPECT_EQ(plugin.Count("initshownext on"), 1);
+  EXPECT_EQ(plugin.Count("initshownext off"), 0);
+  for (int k : {0, 3}) {
+    EXPECT_FALSE(Form().ImgProp[k].Visible) << k;
+    EXPECT_FALSE(Form().ImgProp[k].Enabled) << k;
+  }
+  EXPECT_TRUE(Form().ImgProp.Exists(24)) << "hidden, not unloaded";
+  EXPECT_FALSE(Form().LbProp.Visible);
+  EXPECT_EQ(Form().LbProp.Caption.Get(), "");
+  EXPECT_EQ(client->Social.ScoreInfoAmounts[2], 0);
+  EXPECT_EQ(client->Social.ScoreInfoLines[4], "");
+}
+
+TEST_F(PropsTest, AChestClickOutsideChestModeUnloadsTheChestsAndOpensNone) {
+  loader.prepare = [](ChestPlugin& p) { p.chestMode = false; };
+  ChestPlugin& plugin = SeatWithPlugin();
+  ASSERT_EQ(client->Social.PropPluginState, PropPluginMode::Running);
+  ASSERT_TRUE(Form().ImgProp.Exists(24));
+  Form().ImgProp[0].Visible = true;
+  Form().ImgProp[0].Enabled = true;
+  Form().ImgProp.Click(0);
+  for (int k = 1; k <= 24; ++k) EXPECT_FALSE(Form().ImgProp.Exists(k)) << k;
+  EXPECT_FALSE(Form().ImgProp[0].Visible);
+  EXPECT_FALSE(Form().ImgProp[0].Enabled);
+  EXPECT_FALSE(client->Social.ChestChosen);
+  EXPECT_EQ(client->Social.ChestOwner[0], -1);
+  loop.Advance(3000);
+  EXPECT_EQ(plugin.Count("ShowGif 1 on"), 0);
+  EXPECT_EQ(client->Social.PropPluginState, PropPluginMode::Running);
+}
+
+// The result's lines in the chat log: the first gold line carries "金币",
+// and only when nothing came before it; every prize is a line of its own.
+TEST_F(ChestRoundTest, OnlyTheFirstLineOfTheResultInTheChatLogCarriesTheGoldWord) {
+  struct Case {
+    const char* what;
+    ScoreInfoAmountArray amounts;
+    std::vector<std::pair<int, std::string>> labels, prizes;
+    std::vector<std::string> log;
+    std::string shown;
+  };
+  for (const Case& c : {
+           Case{"one seat", {0, 0, 500}, {{2, "乙"}}, {}, {" 乙500金币"}, "乙500金币"},
+           Case{"two seats",
+                {1000, 0, 0, 20},
+                {{0, "我"}, {3, "丁"}},
+                {},
+                {" 我1000金币", " 丁  20"},
+                "我1000金币\n丁  20金币"},
+           Case{"gold and prizes",
+                {300, 0, 40},
+                {{0, "我"}, {2, "乙"}},
+                {{0, "改名卡|小喇叭"}},
+                {" 我300金币", " 改名卡", " 小喇叭", " 乙 40"},
+                "我300金币\n改名卡\n小喇叭\n乙 40金币"},
+           Case{"a prize first",
+                {0, 0, 500},
+                {{2, "乙"}},
+                {{1, "飞机"}},
+                {" 飞机", " 乙500"},
+                "飞机\n乙500金币"},
+       }) {
+    SCOPED_TRACE(c.what);
+    if (Talk* log = client->AppForms.Find<Talk>()) log->Text1.Clear();
+    SocialState& s = client->Social;
+    s.ScoreInfoAmounts = c.amounts;
+    s.ScoreInfoItems = {};
+    for (const auto& [seat, label] : c.labels) s.ScoreInfoItems[0][static_cast<std::size_t>(seat)] = label;
+    for (const auto& [seat, prize] : c.prizes) s.ScoreInfoItems[1][static_cast<std::size_t>(seat)] = prize;
+    s.ChestAnimFrames = 10;
+    ShowChestResult(*client, -1);
+    ShowChestResult(*client, 10);
+    EXPECT_EQ(TalkLines(), c.log);
+    EXPECT_EQ(Form().LbProp.Caption.Get(), c.shown);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "chat_fixture.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/raise.h"
 #include "social/phrase_ids.h"
 #include "table/table.h"
 #include "view/table_buttons.h"
@@ -85,6 +86,7 @@ class PhraseSendTest : public PhraseTest, public ::testing::WithParamInterface<S
 TEST_P(PhraseSendTest, SendsTheIdAndSpeaksTheUsersOwnVoice) {
   const SendCase& c = GetParam();
   client->Connection.Players[0].Sex = c.Sex;
+  sound.NewBufferVolume = -1000;
   ChatUser user = User();
   if (c.ClickedAvatar >= 0) user.ClickAvatar(c.ClickedAvatar);
   (c.ListNumber == 1 ? Form().word1 : Form().word2).Click();
@@ -95,6 +97,8 @@ TEST_P(PhraseSendTest, SendsTheIdAndSpeaksTheUsersOwnVoice) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(NonZero(sent[0]), NonZero(WithBytes(SentChatBytes(c.Sent))));
   EXPECT_EQ(sound.PlayingByChannel()[kSoundFileChannel], Voice(c.Voice));
+  // At full volume (3000): nothing below it.
+  EXPECT_EQ(sound.Latest(kSoundFileChannel).Volume, 0);
   EXPECT_FALSE(Window()->Visible);
   EXPECT_FALSE(client->Social.PrivateChat);
   EXPECT_EQ(Form().Chat.Text, "");
@@ -127,6 +131,56 @@ TEST_F(PhraseTest, TheOtherButtonHidesTheWindowThenShowsItsOwnList) {
   EXPECT_EQ(Window()->List2.ListCount(), 18);
   EXPECT_EQ(Window()->List1.ListCount(), 16);
 }
+
+TEST_F(PhraseTest, TheChatLogLabelHidesThePhraseWindowAndShowsTheLog) {
+  Form().word1.Click();
+  ASSERT_TRUE(Window()->Visible);
+  RaiseClick(Form().Lbchat);
+  EXPECT_FALSE(Window()->Visible);
+  EXPECT_TRUE(client->AppForms.Find<Talk>()->Visible);
+}
+
+struct PlaceCase {
+  const char* Name;
+  float ScaleX;
+  double Top, Left;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.Name; }
+
+// The table window at 1500, 750, 12300 x 9400; the table picture at 120,
+// 300, 12000 x 9000 inside it. A full screen goes by the table picture's
+// size, a small one by the window's.
+const PlaceCase kPlaceCases[] = {
+    {"FullScreen", 1.0f, 750 + 300 + 0.66 * 9000, 1500 + 120 + 0.30 * 12000},
+    {"SmallScreen", 0.78125f, 750 + 300 + 0.60 * 9400, 1500 + 120 + 0.27 * 12300},
+};
+
+class PhrasePlaceTest : public PhraseTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(PhrasePlaceTest, TheWindowOpensBelowAndRightOfTheTablesCorner) {
+  const PlaceCase& c = GetParam();
+  client->Connection.ScaleX = c.ScaleX;
+  MainForm& f = Form();
+  f.Left = 1500;
+  f.Top = 750;
+  f.Width = 12300;
+  f.Height = 9400;
+  f.Pic1.Left = 120;
+  f.Pic1.Top = 300;
+  f.Pic1.Width = 12000;
+  f.Pic1.Height = 9000;
+  for (Image* button : {&f.word1, &f.word2}) {
+    button->Click();
+    ASSERT_TRUE(Window()->Visible);
+    EXPECT_DOUBLE_EQ(Window()->Top.Get(), c.Top);
+    EXPECT_DOUBLE_EQ(Window()->Left.Get(), c.Left);
+    button->Click();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phrases, PhrasePlaceTest, ::testing::ValuesIn(kPlaceCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct ReceivedCase {
   const char* Name;

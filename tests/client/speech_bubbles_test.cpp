@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chat_fixture.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/forms_host.h"
 #include "social/social.h"
 #include "view/speak_box_form.h"
 
@@ -54,13 +56,29 @@ TEST_F(BubbleTest, FadesInHoldsAndFadesOutTickByTickThenParks) {
   EXPECT_TRUE(box->Visible);
   EXPECT_TRUE(box->TopMost);
   EXPECT_EQ(box->labPhrase.Caption.Get(), "规矩");
-  std::vector<int> alphas;
+  // Index 0 is before the first tick.
+  std::vector<int> alphas{box->Alpha.Get()};
+  std::vector<bool> running{box->tmrFadeIn.Enabled};
   for (int tick = 1; tick <= 329; ++tick) {
     loop.Advance(kFadeTickMs);
     alphas.push_back(box->Alpha.Get());
+    running.push_back(box->tmrFadeIn.Enabled);
   }
-  EXPECT_EQ(alphas, ExpectedAlphas());
-  EXPECT_EQ(alphas.size(), 329u);
+  EXPECT_EQ(std::vector<int>(alphas.begin() + 1, alphas.end()), ExpectedAlphas());
+  // Rises by the fade-in step to just below the peak...
+  EXPECT_EQ(alphas[1], 8);
+  EXPECT_EQ(alphas[2], 16);
+  EXPECT_EQ(alphas[26], 208);
+  // ...holds there while the counter passes peak + hold...
+  for (int tick = 27; tick <= 276; ++tick) EXPECT_EQ(alphas[tick], 208) << "tick " << tick;
+  // ...then falls by the fade-out step from the peak.
+  EXPECT_EQ(alphas[277], 206);
+  EXPECT_EQ(alphas[278], 202);
+  EXPECT_EQ(alphas[328], 2);
+  EXPECT_TRUE(running[328]);
+  // The peak's next step (-2) is no alpha: the bubble keeps 2 and stops.
+  EXPECT_EQ(alphas[329], 2);
+  EXPECT_FALSE(running[329]);
   EXPECT_FALSE(box->tmrFadeIn.Enabled);
   EXPECT_EQ(box->labPhrase.Caption.Get(), "");
   EXPECT_DOUBLE_EQ(box->Left.Get(), -2 * box->Width.Get());
@@ -110,6 +128,85 @@ TEST_P(BubblePlaceTest, StandsBesideItsSeat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bubbles, BubblePlaceTest, ::testing::ValuesIn(kPlaceCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Where each bubble stands when it is first shown, before it is moved
+// beside its seat.
+class FirstShowHost : public FormsHost {
+ public:
+  void FormShown(Form& form) override {
+    if (form.Caption.Get() == kSpeakBoxCaption) shown.push_back({form.Left.Get(), form.Top.Get()});
+  }
+  std::vector<std::pair<double, double>> shown;
+};
+
+struct FirstPlaceCase {
+  const char* Name;
+  double Sx, Sy;
+  int Seat;
+  // Place from the table window's own Left (L) and Top (T), or off the
+  // screen by the bubble's own Width (W) and Height (H):
+  // Left = l + wl x W + ll x L, Top = t + ht x H + tt x T.
+  double l, wl, ll;
+  double t, ht, tt;
+  double LabelLeft, LabelTop;
+};
+
+void PrintTo(const FirstPlaceCase& c, std::ostream* os) { *os << c.Name; }
+
+constexpr double kSx = 0.78125;
+constexpr double kSy = 0.75;
+const FirstPlaceCase kFirstPlaceCases[] = {
+    {"Seat0", 1, 1, 0, 0, -1, 0, 8550, 0, 1, 260, 180},
+    {"Seat1", 1, 1, 1, 0, -1, 0, 3000 + 1100, 0, 1, 570, 350},
+    {"Seat2", 1, 1, 2, -500, -1, 0, 0, -1, 0, 570, 620},
+    {"Seat3", 1, 1, 3, 6150, 0, 1, 0, -1, 0, 450, 620},
+    {"Seat4", 1, 1, 4, 10800, 0, 1, 0, -1, 0, 370, 620},
+    {"Seat5", 1, 1, 5, 11400, 0, 1, 3000 + 1100, 0, 1, 270, 470},
+    {"Seat0Small", kSx, kSy, 0, 0, -1, 0, 8550 * kSy, 0, 1, 260 * kSx, 180 * kSy},
+    {"Seat1Small", kSx, kSy, 1, 0, -1, 0, 3000 * kSy + 1100 * kSx, 0, 1, 620 * kSx, 350 * kSy + 50 * kSx},
+    {"Seat2Small", kSx, kSy, 2, -500 * kSx, -1, 0, 0, -1, 0, 570 * kSx, 620 * kSy + 50 * kSx},
+    {"Seat3Small", kSx, kSy, 3, 6150 * kSx, 0, 1, 0, -1, 0, 450 * kSx, 620 * kSy + 50 * kSx},
+    {"Seat4Small", kSx, kSy, 4, 10800 * kSx, 0, 1, 0, -1, 0, 470 * kSx, 620 * kSy + 50 * kSx},
+    {"Seat5Small", kSx, kSy, 5, 10200 * kSx, 0, 1, 3000 * kSy + 1100 * kSx, 0, 1, 270 * kSx,
+     470 * kSy + 50 * kSx},
+};
+
+class BubbleFirstPlaceTest : public BubbleTest, public ::testing::WithParamInterface<FirstPlaceCase> {
+ protected:
+  void SetUp() override {
+    BubbleTest::SetUp();
+    client->AppForms.SetHost(&host);
+  }
+  void TearDown() override { client->AppForms.SetHost(nullptr); }
+  FirstShowHost host;
+};
+
+TEST_P(BubbleFirstPlaceTest, ANewBubbleAndItsLabelFirstStandWhereItsSeatPutsThem) {
+  const FirstPlaceCase& c = GetParam();
+  client->Connection.ScaleX = static_cast<float>(c.Sx);
+  client->Connection.ScaleY = static_cast<float>(c.Sy);
+  Form().Left = 900;
+  Form().Top = 600;
+  Say(c.Seat);
+  frmSpeakBox* box = Bubble(c.Seat);
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(host.shown.size(), 1u);
+  const double w = box->Width.Get();
+  const double h = box->Height.Get();
+  EXPECT_DOUBLE_EQ(host.shown[0].first, c.l + c.wl * w + c.ll * 900);
+  EXPECT_DOUBLE_EQ(host.shown[0].second, c.t + c.ht * h + c.tt * 600);
+  EXPECT_DOUBLE_EQ(box->labPhrase.Left.Get(), c.LabelLeft);
+  EXPECT_DOUBLE_EQ(box->labPhrase.Top.Get(), c.LabelTop);
+  // The seat's next phrase moves the bubble but leaves its label.
+  loop.Advance(kFadeTickMs);
+  Say(c.Seat, 2);
+  EXPECT_EQ(host.shown.size(), 1u);
+  EXPECT_DOUBLE_EQ(box->labPhrase.Left.Get(), c.LabelLeft);
+  EXPECT_DOUBLE_EQ(box->labPhrase.Top.Get(), c.LabelTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bubbles, BubbleFirstPlaceTest, ::testing::ValuesIn(kFirstPlaceCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(BubbleTest, ASecondPhraseReusesTheWindowAndFadesAgainFromTheStart) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,14 +28,21 @@ TEST(PictureImages, ImagesOfGonePicturesDoNotPileUp) {
     live.push_back(SmallPicture(0xFF000000u | static_cast<std::uint32_t>(i)));
     images.push_back(&PictureImage(live.back()));
   }
+  // The cache is the process's: pictures that other tests keep alive (the
+  // embedded pictures are kept for the whole run) have their images in it
+  // too, so what counts is how far the number rises above its low point.
+  std::size_t least = SIZE_MAX;
   std::size_t most = 0;
   for (int i = 0; i < 20000; ++i) {
     PicturePtr passing = SmallPicture(0xFF102030u);
     EXPECT_EQ(PictureImage(passing).width(), 8);
+    least = std::min(least, PictureImagesHeld());
     most = std::max(most, PictureImagesHeld());
   }
-  // A handful of gone ones beside the live ones, however many came and went.
-  EXPECT_LE(most, live.size() + 1 + 16);
+  // The live ones and the passing one are always held.
+  EXPECT_GE(least, live.size() + 1);
+  // A handful of gone ones beside them, however many came and went.
+  EXPECT_LE(most - least, 16u);
   // The live ones are still converted once: the same image comes back.
   for (std::size_t i = 0; i < live.size(); ++i) EXPECT_EQ(&PictureImage(live[i]), images[i]) << i;
   EXPECT_EQ(PictureImage(live[7]).pixel(0, 0), 0xFF000007u);

@@ -34,6 +34,9 @@ class RecordingSoundDevice : public SoundDevice {
   bool RefuseVolume = false;
   bool RefuseRelease = false;
   std::set<std::string> Missing;
+  // The volume of a buffer no one has set yet; a test sets it off full to
+  // see that a volume is set.
+  std::int32_t NewBufferVolume = 0;
 
   int Creates = 0;
   std::map<SoundBufferId, Buffer> Buffers;
@@ -53,6 +56,7 @@ class RecordingSoundDevice : public SoundDevice {
     Buffer b;
     b.Path = path;
     b.Channel = channel;
+    b.Volume = NewBufferVolume;
     Buffers[next_] = b;
     return next_++;
   }
