@@ -344,10 +344,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadGetSendBuff", "send 0 hello\nbad GetSendBuff", RunGetSendBuff, "-1 [] 0 0 0"},
         BadCase{"TextNotUtf8", "send 0 \xff\xfe", RunGetSendBuff, "0 [] 0 0 0"},
         BadCase{"BadGetScoreInfo", "bad GetScoreInfo", RunGetScoreInfo, "1[][][][][][] 0 0 0 0 0 0 []"},
-        // One broken output empties the whole chest layout.
+        // One broken output empties the whole chest layout; the answer
+        // whether there are chests stays the plug-in's.
         BadCase{"BadGetBaoInfo", "bad GetBaoInfo", RunGetBaoInfo,
-                "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
+                "1 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
         BadCase{"TimingOutOfRange", "timing 70000 20", RunGetBaoInfo,
+                "1 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
+        BadCase{"BadGetBaoInfoWithoutChests", "chests off\nbad GetBaoInfo", RunGetBaoInfo,
                 "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
         // Shapes the interface carries come as they are, for the caller to judge.
         BadCase{"TwentyFourSlots", "slots 24", RunGetBaoInfo,

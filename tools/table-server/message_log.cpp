@@ -68,12 +68,14 @@ std::string ChatFields(const NetMessage& message) {
     }
   }
   return " chat seat=" + Seat(chat.SenderSeatBit) + " private=" + (chat.Private ? "1" : "0") +
-         " target=" + Seat(chat.TargetSeatBit) + (chat.Phrase ? " phrase=" + PhraseDigits(chat) : " text=" + text);
+         " target=" + Seat(chat.TargetSeatBit) +
+         (chat.Phrase ? " phrase=" + PhraseDigits(chat) : " text=" + text);
 }
 
 std::vector<CardValue> Cards(const msg::WireCards& wire, int count) {
   std::vector<CardValue> cards;
-  for (int k = 0; k < count && k < kHandSize; ++k) cards.push_back(CardFromWire(wire[static_cast<std::size_t>(k)]));
+  for (int k = 0; k < count && k < kHandSize; ++k)
+    cards.push_back(CardFromWire(wire[static_cast<std::size_t>(k)]));
   return cards;
 }
 
@@ -100,8 +102,8 @@ std::string Received(const NetMessage& message) {
       if (message.SubCode() == kPlaySubCode) {
         const msg::PlayCommand play = msg::PlayCommand::Parse(message);
         return code + " play seat=" + Seat(play.SeatBit) + " count=" + std::to_string(play.Count) +
-               " type=" + std::to_string(play.PlayType) + " cards=" + CardsText(Cards(play.Cards, play.Count)) +
-               " token=" + Token(message);
+               " type=" + std::to_string(play.PlayType) +
+               " cards=" + CardsText(Cards(play.Cards, play.Count)) + " token=" + Token(message);
       }
       if (message.SubCode() == kPassSubCode)
         return code + " pass seat=" + Seat(message.SeatBit()) + " token=" + Token(message);
@@ -118,7 +120,8 @@ std::string Sent(const NetMessage& message) {
     case kLoginReply: {
       const msg::LoginReply reply = msg::LoginReply::Parse(message);
       return code + " login-reply result=" + std::to_string(reply.Result) +
-             " timeout-limit=" + std::to_string(reply.TimeoutLimit) + " turn=" + std::to_string(reply.TurnSeconds);
+             " timeout-limit=" + std::to_string(reply.TimeoutLimit) +
+             " turn=" + std::to_string(reply.TurnSeconds);
     }
     case kPlayerInfoMessage: {
       const msg::PlayerInfo info = msg::PlayerInfo::Parse(message);
@@ -138,7 +141,8 @@ std::string Sent(const NetMessage& message) {
     case kTurnMessage: {
       const msg::Turn turn = msg::Turn::Parse(message);
       return code + " turn actor=" + Seat(turn.ActorSeatBit) + " next=" + Seat(turn.NextSeatBit) +
-             " state=" + std::to_string(turn.TrickState) + " cards=" + CardsText(Cards(turn.Cards, turn.PlayedCount)) +
+             " state=" + std::to_string(turn.TrickState) +
+             " cards=" + CardsText(Cards(turn.Cards, turn.PlayedCount)) +
              " seconds=" + std::to_string(turn.Seconds);
     }
     case kHandResultRow: {
