@@ -236,8 +236,9 @@ bool LateBoundPropPlugin::GetBaoInfo(std::vector<std::array<std::int32_t, 2>>& c
                        TakeFixed(a[8], openChestSize)};
   for (Took t : took) {
     if (t != Took::Neutral) continue;
-    // One broken output makes the whole answer unusable: the lists come
-    // back empty, which no caller takes for a chest layout.
+    // One broken output makes the whole layout unusable: the lists come
+    // back empty, which no caller takes for a chest layout. Whether the
+    // plug-in asked for chests is still its own answer.
     chestSlotXY.clear();
     seatChestPoint.clear();
     chestCentre.fill(0);
@@ -247,7 +248,7 @@ bool LateBoundPropPlugin::GetBaoInfo(std::vector<std::array<std::int32_t, 2>>& c
     openChestSize.fill(0);
     closedChestPicture = nullptr;
     openChestPicture = nullptr;
-    return false;
+    break;
   }
   return ResultBool(a);
 }

@@ -1,6 +1,8 @@
 #include "host/plugin_loader.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <utility>
 
 #include "host/late_bound_prop_plugin.h"
+#include "host/shared_object_check.h"
 
 namespace kelmar {
 
@@ -71,6 +74,17 @@ std::int32_t AnswerCall(void* context, std::int32_t index, const KelmarVariant* 
   }
 }
 
+// The file is opened once, without following a link and without waiting on
+// anything that is not a plain file, and its headers are looked at before
+// the system loader maps it.
+bool LooksLoadable(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool whole = IsWholeSharedObject(fd);
+  close(fd);
+  return whole;
+}
+
 }  // namespace
 
 std::shared_ptr<PluginLibrary> PluginLibrary::Open(const std::string& path) {
@@ -131,6 +145,9 @@ bool PluginLoader::Register(const std::string& libraryPath) {
   const std::optional<std::string> path = AllowedLibraryPath(libraryPath);
   if (!path) return false;
   if (byPath_.contains(*path)) return true;
+  // A cut-off or damaged library would bring the client down inside the
+  // system loader; it is refused like any other.
+  if (!LooksLoadable(*path)) return false;
   std::shared_ptr<PluginLibrary> library = PluginLibrary::Open(*path);
   if (!library) return false;
   for (const std::string& id : library->ProgIds()) byProgId_.emplace(id, library);

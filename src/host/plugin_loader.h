@@ -54,7 +54,9 @@ class PluginLoader : public PropPluginLoader {
  public:
   explicit PluginLoader(const Environment& environment) : environment_(environment) {}
 
-  // A relative path is taken from the program folder.
+  // A relative path is taken from the program folder. False also for a
+  // file that is not a whole shared object for this machine: it is never
+  // handed to the system loader.
   bool Register(const std::string& libraryPath) override;
   // The props adapter over the object, or nullptr when no registered
   // library makes the ProgID or it refused to make one.

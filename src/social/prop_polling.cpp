@@ -1,12 +1,11 @@
-#include "social/social.h"
-
 #include <algorithm>
 #include <limits>
 #include <string>
 
-#include "state/client.h"
 #include "connection/connection.h"
 #include "shared/numeric.h"
+#include "social/social.h"
+#include "state/client.h"
 #include "table/table.h"
 
 namespace kelmar {
@@ -24,6 +23,16 @@ enum SendBuffKinds : std::int16_t {
 
 constexpr std::size_t kNoticeGeometrySize = 4;
 constexpr int kMaxItemsPerTick = 64;
+// The plug-in's items are taken only while fewer commands than this wait
+// to go out: the rest of the send queue stays free for the client's own
+// keep-alives, plays and ready, and they never wait behind more than this
+// many of the plug-in's messages. An item not taken stays with the
+// plug-in and is asked for at a later tick.
+constexpr std::size_t kPluginQueueShare = 16;
+
+bool QueueHasRoomForPluginItems(const Client& client) {
+  return client.Transport.SendRing.Waiting() < kPluginQueueShare * kNetMessageSize;
+}
 
 // The plug-in's text as a whole number, half to even.
 double RoundedNumber(const std::string& text) { return RoundHalfEven(Val(text)); }
@@ -47,12 +56,13 @@ void HandleSendBuff(Client& client) {
       break;
     case kCommand:
       if (s.SendBuffMessage.size() == kNetMessageSize) {
+        // Whatever whole message the plug-in built goes out as it built
+        // it: its prop commands and its prop notices alike. It runs in our
+        // own process, so holding back some of its messages would guard
+        // nothing.
         NetMessage msg;
         std::copy(s.SendBuffMessage.begin(), s.SendBuffMessage.end(), msg.Bytes().begin());
-        // The plug-in speaks for the props, and may take the player back to
-        // the lobby; any other message it queued would act for the player.
-        const bool leave = msg.Code() == kLeaveMessage && msg.SubCode() == kLeaveSubCode;
-        if (msg.Code() == kPropCommand || leave) SendCommand(client, msg);
+        SendCommand(client, msg);
       }
       break;
     case kSeatClick: {
@@ -61,11 +71,11 @@ void HandleSendBuff(Client& client) {
       break;
     }
     case kKey: {
-      // A key code is a 16-bit number; a text beyond that is an answer the
-      // plug-in cannot mean, and the props go off.
+      // A key code is a 16-bit number; a text beyond that names no key,
+      // and the item does nothing.
       const double key = RoundHalfEven(Val(s.SendBuffText));
-      if (!(key >= std::numeric_limits<std::int16_t>::min() && key <= std::numeric_limits<std::int16_t>::max())) {
-        SwitchPropsOff(client);
+      if (!(key >= std::numeric_limits<std::int16_t>::min() &&
+            key <= std::numeric_limits<std::int16_t>::max())) {
         break;
       }
       int keyCode = static_cast<int>(key);
@@ -93,12 +103,12 @@ bool PollPropPlugin(Client& client) {
   for (int i = 0; i < items; ++i) {
     s.SendBuffKind = -1;
     if (!s.PropPluginRuns() || !s.PropPlugin) return false;
+    if (!QueueHasRoomForPluginItems(client)) break;
     s.PropPlugin->GetSendBuff(s.SendBuffObject, s.SendBuffText, s.SendBuffMessage, s.SendBuffKind,
                               s.SendBuffList, s.SendBuffValues);
     HandleSendBuff(client);
   }
   return true;
 }
-
 
 }  // namespace kelmar

@@ -1,5 +1,3 @@
-#include "social/social.h"
-
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -7,6 +5,7 @@
 #include "platform/event_loop.h"
 #include "platform/prop_plugin.h"
 #include "social/props_internal.h"
+#include "social/social.h"
 #include "state/client.h"
 #include "table/table.h"
 #include "view/main_form.h"
@@ -22,9 +21,7 @@ constexpr double kMaxNoticeFontSize = 200;
 
 bool InRange(std::int32_t value) { return value >= -kMaxCoordinate && value <= kMaxCoordinate; }
 bool InRange(const std::array<std::int32_t, 2>& point) { return InRange(point[0]) && InRange(point[1]); }
-bool IsSize(const std::array<std::int32_t, 2>& size) {
-  return size[0] > 0 && size[1] > 0 && InRange(size);
-}
+bool IsSize(const std::array<std::int32_t, 2>& size) { return size[0] > 0 && size[1] > 0 && InRange(size); }
 
 // The chest geometry is the plug-in's answer and is taken only whole: 25
 // slots, six seat points, places on a 16-bit table, real sizes, and a pace
@@ -34,7 +31,8 @@ bool ChestLayoutFits(const ChestLayout& c) {
   if (!std::all_of(c.ChestSlotXY.begin(), c.ChestSlotXY.end(), [](const auto& p) { return InRange(p); })) {
     return false;
   }
-  if (!std::all_of(c.SeatChestPoint.begin(), c.SeatChestPoint.end(), [](const auto& p) { return InRange(p); })) {
+  if (!std::all_of(c.SeatChestPoint.begin(), c.SeatChestPoint.end(),
+                   [](const auto& p) { return InRange(p); })) {
     return false;
   }
   return InRange(c.ChestCentre) && InRange(c.NoticePoint) && IsSize(c.ChestSize) && IsSize(c.OpenChestSize) &&
@@ -100,11 +98,13 @@ bool InitProps(Client& client) {
 
   ChestLayout& chests = s.Chests;
   chests = ChestLayout{};
-  const bool chestMode = s.PropPlugin->GetBaoInfo(
-      chests.ChestSlotXY, chests.ChestCentre, chests.SeatChestPoint, chests.NoticePoint, chests.ChestAnimTiming,
-      chests.ClosedChestPicture, chests.ChestSize, chests.OpenChestPicture, chests.OpenChestSize);
-  if (!ChestLayoutFits(chests)) {
+  const bool chestMode =
+      s.PropPlugin->GetBaoInfo(chests.ChestSlotXY, chests.ChestCentre, chests.SeatChestPoint,
+                               chests.NoticePoint, chests.ChestAnimTiming, chests.ClosedChestPicture,
+                               chests.ChestSize, chests.OpenChestPicture, chests.OpenChestSize);
+  if (chestMode && !ChestLayoutFits(chests)) {
     // A plug-in that cannot say where its chests go is not run at all.
+    // Without chests the layout is never used, so it is not looked at.
     s.PropPluginState = PropPluginMode::Running;
     SwitchPropsOff(client);
     return false;
@@ -113,7 +113,8 @@ bool InitProps(Client& client) {
 
   form.ImgProp[0].Visible = false;
   form.ImgProp[0].Enabled = false;
-  for (int k = 1; k < static_cast<int>(chests.ChestSlotXY.size()); ++k) {
+  // The table has its 25 chest places whatever the plug-in's layout holds.
+  for (int k = 1; k < static_cast<int>(kChestSlots); ++k) {
     form.ImgProp.Load(k);
     form.ImgProp[k].Visible = false;
     form.ImgProp[k].Enabled = false;
@@ -169,7 +170,8 @@ void ShowPropNotice(Client& client, std::string& text, std::vector<std::int32_t>
   notice.Visible = true;
   if (style.size() >= 2 && style[0] >= 1 && style[1] >= 1) {
     TimerControl& timer = client.Main().TimerProp;
-    timer.Interval = static_cast<int>(std::min<std::int32_t>(style[0], std::numeric_limits<std::uint16_t>::max()));
+    timer.Interval =
+        static_cast<int>(std::min<std::int32_t>(style[0], std::numeric_limits<std::uint16_t>::max()));
     s.NoticeTickLimit = static_cast<std::int16_t>(std::min<std::int32_t>(style[1], kMaxCoordinate));
     s.NoticeTicks = 0;
     s.NoticeTimeoutOn = true;

@@ -3,8 +3,12 @@
 // when it is seated, hands it the props messages, a hand's end brings the
 // treasure-chest round before the result board, and a closed table stops
 // it. A plug-in whose chest
-// layout the client cannot use is switched off and the game goes on.
+// layout the client cannot use is switched off and the game goes on. The
+// plug-in's own messages reach the server, a plug-in that floods the send
+// queue leaves the client's own commands their way out, and a damaged
+// library is never loaded.
 #include <gtest/gtest.h>
+#include <link.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,8 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -237,6 +243,101 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PropsRefusedTest,
                          [](const ::testing::TestParamInfo<RefusedLayout>& info) {
                            return std::string(info.param.Name);
                          });
+
+// The plug-in's own messages reach the table server as it built them: its
+// prop notices (a chat message of kind 272 or 260) and its prop commands.
+TEST_F(PropsChestRoundTest, ThePluginsPropNoticesAndCommandsReachTheServer) {
+  Seated table;
+  // Kind 272 is 0x110 and 260 is 0x104, highest byte first in 236..239.
+  ASSERT_NO_FATAL_FAILURE(
+      SeatWithProps("chests off\n"
+                    "send 2 19 238=1 239=16 16=104 17=105\n"
+                    "send 2 19 238=1 239=4\n"
+                    "send 2 45 8=8\n",
+                    table));
+  ASSERT_TRUE(WaitForCall("Initdll ", kLimit));
+  EXPECT_TRUE(
+      table.Server->WaitForLineStartingWith(Stream::Err, "recv code=19 props-notice kind=272", kLimit))
+      << CallLog();
+  EXPECT_TRUE(
+      table.Server->WaitForLineStartingWith(Stream::Err, "recv code=19 props-notice kind=260", kLimit));
+  EXPECT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "recv code=45 sub=0", kLimit));
+  EndSeated(table, kLimit);
+}
+
+// A plug-in that always has a prop command to send: the client's own
+// keep-alives still go out, and at its turn so does its own play or pass.
+TEST_F(PropsChestRoundTest, AFloodingPluginLeavesRoomForTheClientsOwnCommands) {
+  Seated table;
+  ASSERT_NO_FATAL_FAILURE(SeatWithProps("chests off\nflood 2 45\n", table));
+  ASSERT_TRUE(WaitForCall("Initdll ", kLimit));
+  ASSERT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "recv code=45", kLimit)) << "no flood";
+  int keepAlives = 0;
+  EXPECT_TRUE(table.Server->WaitForLine(
+      Stream::Err,
+      [&](const std::string& l) { return l.starts_with("recv code=24 keep-alive") && ++keepAlives == 3; },
+      30.0))
+      << "the keep-alives did not get through the flood";
+  table.Server->WriteLine("deal");
+  EXPECT_TRUE(table.Server->WaitForLine(
+      Stream::Err,
+      [](const std::string& l) {
+        return l.starts_with("recv code=7 play") || l.starts_with("recv code=7 pass");
+      },
+      kHandLimit))
+      << "the client's own play did not get through the flood";
+  EndSeated(table, kLimit);
+}
+
+// A library in the plug-in folder that is cut short or damaged is refused
+// before it is loaded: the client plays on without props.
+struct DamagedLibrary {
+  const char* Name;
+  void (*Damage)(std::string& bytes);
+};
+
+void PrintTo(const DamagedLibrary& library, std::ostream* os) { *os << library.Name; }
+
+class PropsDamagedLibraryTest : public PropsChestRoundTest,
+                                public ::testing::WithParamInterface<DamagedLibrary> {};
+
+TEST_P(PropsDamagedLibraryTest, IsRefusedAndTheGameGoesOn) {
+  const fs::path library = fs::path(client_).parent_path() / "plugin" / "tools" / "PropDll.so";
+  std::string bytes;
+  {
+    std::ifstream in(library, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_GT(bytes.size(), 4096u);
+  GetParam().Damage(bytes);
+  fs::remove(library);
+  std::ofstream(library, std::ios::binary) << bytes;
+
+  Seated table;
+  ASSERT_NO_FATAL_FAILURE(SeatWithProps("", table));
+  table.Server->WriteLine("deal");
+  ASSERT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "send code=46 props-score", kHandLimit))
+      << "the hand did not end";
+  EXPECT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "recv code=16 ready", 40.0))
+      << "the board did not come and lead to the next hand";
+  EXPECT_TRUE(Calls().empty()) << "the damaged library was loaded" << CallLog();
+  EndSeated(table, kLimit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Libraries, PropsDamagedLibraryTest,
+    ::testing::Values(DamagedLibrary{"CutAfter4096Bytes", [](std::string& b) { b.resize(4096); }},
+                      // The first program header's file size, far past the end.
+                      DamagedLibrary{"SegmentPastTheEnd",
+                                     [](std::string& b) {
+                                       ElfW(Ehdr) header;
+                                       std::memcpy(&header, b.data(), sizeof header);
+                                       ElfW(Phdr) first;
+                                       std::memcpy(&first, b.data() + header.e_phoff, sizeof first);
+                                       first.p_filesz = b.size() + (1u << 20);
+                                       std::memcpy(b.data() + header.e_phoff, &first, sizeof first);
+                                     }}),
+    [](const ::testing::TestParamInfo<DamagedLibrary>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace kelmar

@@ -4,11 +4,14 @@
 // take coming back as empty values.
 #include "host/plugin_loader.h"
 
+#include <elf.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -364,10 +367,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadGetSendBuff", "send 0 hello\nbad GetSendBuff", RunGetSendBuff, "-1 [] 0 0 0"},
         BadCase{"TextNotUtf8", "send 0 \xff\xfe", RunGetSendBuff, "0 [] 0 0 0"},
         BadCase{"BadGetScoreInfo", "bad GetScoreInfo", RunGetScoreInfo, "1[][][][][][] 0 0 0 0 0 0 []"},
-        // One broken output empties the whole chest layout.
+        // One broken output empties the whole chest layout; the answer
+        // whether there are chests stays the plug-in's.
         BadCase{"BadGetBaoInfo", "bad GetBaoInfo", RunGetBaoInfo,
-                "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
+                "1 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
         BadCase{"TimingOutOfRange", "timing 70000 20", RunGetBaoInfo,
+                "1 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
+        BadCase{"BadGetBaoInfoWithoutChests", "chests off\nbad GetBaoInfo", RunGetBaoInfo,
                 "0 slots 0 seats 0 timing 0,0 size 0 pictures 00"},
         // Shapes the interface carries come as they are, for the caller to judge.
         BadCase{"TwentyFourSlots", "slots 24", RunGetBaoInfo,
@@ -387,6 +393,79 @@ TEST(PluginPictureTest, APictureThatDoesNotDecodeOrIsTooLargeIsNone) {
   // A screen of 2000 x 10 is refused from its header.
   std::vector<std::uint8_t> wide = {'G', 'I', 'F', '8', '9', 'a', 0xD0, 0x07, 10, 0};
   EXPECT_EQ(PluginPicture(wide), nullptr);
+}
+
+}  // namespace
+}  // namespace kelmar
+
+namespace kelmar {
+namespace {
+
+// The real test library with one fault put into its bytes.
+struct Damage {
+  const char* What;
+  std::function<void(std::string&)> Apply;
+};
+
+template <typename T>
+T& At(std::string& bytes, std::size_t offset) {
+  return *reinterpret_cast<T*>(bytes.data() + offset);
+}
+ElfW(Ehdr) & Header(std::string& bytes) { return At<ElfW(Ehdr)>(bytes, 0); }
+// The first loadable segment's program header.
+ElfW(Phdr) & FirstLoad(std::string& bytes) {
+  const ElfW(Ehdr)& h = Header(bytes);
+  for (std::size_t k = 0; k < h.e_phnum; ++k) {
+    ElfW(Phdr)& p = At<ElfW(Phdr)>(bytes, h.e_phoff + k * sizeof(ElfW(Phdr)));
+    if (p.p_type == PT_LOAD) return p;
+  }
+  ADD_FAILURE() << "the test library has no loadable segment";
+  return At<ElfW(Phdr)>(bytes, h.e_phoff);
+}
+
+TEST_F(PluginLoaderTest, ALibraryThatIsNotAWholeSharedObjectForThisMachineIsNeverLoaded) {
+  const std::string real = ReadAll(kTestPlugin);
+  ASSERT_GT(real.size(), 8192u);
+  const Damage damages[] = {
+      {"cut after its first 4096 bytes", [](std::string& b) { b.resize(4096); }},
+      {"cut inside its header", [](std::string& b) { b.resize(40); }},
+      {"empty", [](std::string& b) { b.clear(); }},
+      {"one byte short", [](std::string& b) { b.pop_back(); }},
+      {"no ELF magic", [](std::string& b) { b[1] = 'X'; }},
+      {"the other class", [](std::string& b) { b[EI_CLASS] = sizeof(void*) == 8 ? ELFCLASS32 : ELFCLASS64; }},
+      {"the other byte order",
+       [](std::string& b) { b[EI_DATA] = b[EI_DATA] == ELFDATA2LSB ? ELFDATA2MSB : ELFDATA2LSB; }},
+      {"another machine",
+       [](std::string& b) { Header(b).e_machine = Header(b).e_machine == EM_SPARC ? EM_MIPS : EM_SPARC; }},
+      {"a program, not a shared object", [](std::string& b) { Header(b).e_type = ET_EXEC; }},
+      {"program headers past the end", [](std::string& b) { Header(b).e_phoff = b.size() - 8; }},
+      {"program headers of another size", [](std::string& b) { Header(b).e_phentsize += 8; }},
+      {"no program headers", [](std::string& b) { Header(b).e_phnum = 0; }},
+      {"a segment past the end", [](std::string& b) { FirstLoad(b).p_filesz = b.size() + 4096; }},
+      {"a segment starting past the end", [](std::string& b) { FirstLoad(b).p_offset = b.size() + 1; }},
+      {"a segment whose end wraps round",
+       [](std::string& b) { FirstLoad(b).p_filesz = ~static_cast<decltype(FirstLoad(b).p_filesz)>(0); }},
+      {"section headers past the end", [](std::string& b) { Header(b).e_shoff = b.size(); }},
+      {"more section headers than the file holds", [](std::string& b) { Header(b).e_shnum = 0xFFFE; }},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.What);
+    std::string bytes = real;
+    d.Apply(bytes);
+    const fs::path library = root_ / "bin" / "plugin" / "tools" / "PropDll.so";
+    fs::remove(library);
+    std::ofstream(library, std::ios::binary) << bytes;
+    PluginLoader loader(environment_);
+    EXPECT_FALSE(loader.Register(kPropPluginLibrary));
+    EXPECT_EQ(loader.Create(kPropPluginProgId), nullptr);
+  }
+  // The whole library, written the same way, is taken.
+  const fs::path library = root_ / "bin" / "plugin" / "tools" / "PropDll.so";
+  fs::remove(library);
+  std::ofstream(library, std::ios::binary) << real;
+  PluginLoader loader(environment_);
+  EXPECT_TRUE(loader.Register(kPropPluginLibrary));
+  EXPECT_NE(loader.Create(kPropPluginProgId), nullptr);
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ std::string Received(const NetMessage& message) {
     case kKeepAliveMessage:
       return code + " keep-alive seat=" + Seat(message.SeatBit()) + " token=" + Token(message);
     case kChatMessage:
+      if (const msg::Chat chat = msg::Chat::Parse(message); chat.IsPropNotice())
+        return code + " props-notice kind=" + std::to_string(chat.Kind) + " seat=" + Seat(message.SeatBit());
       return code + ChatFields(message);
     case kReadyMessage:
       if (message.SubCode() == kReadySubCode)

@@ -36,6 +36,12 @@ Script ReadScript(const char* path) {
         std::getline(values >> std::ws, send.Text);
         script.Sends.push_back(send);
       }
+    } else if (word == "flood") {
+      ScriptSend send;
+      if (values >> send.Kind) {
+        std::getline(values >> std::ws, send.Text);
+        script.Flood = send;
+      }
     } else if (word == "bad") {
       script.Bad.insert(rest);
     } else if (word == "missing") {

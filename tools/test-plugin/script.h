@@ -11,7 +11,11 @@
 //                        once a props score message came, else 0)
 //   send KIND TEXT       an item for the send buffer, handed out after
 //                        Initdll: kind 0 a system line, 1 a notice, 2 a
-//                        message whose code is TEXT, 3..5 the TEXT
+//                        message whose code is TEXT's first number (more
+//                        OFFSET=VALUE words set single bytes of it), 3..5
+//                        the TEXT
+//   flood KIND TEXT      after the send items, this item is always waiting,
+//                        and CheckSendBuff claims 32767 items
 //   bad METHOD           METHOD answers every by-reference argument with
 //                        something the interface does not take
 //   missing METHOD       the library has no METHOD
@@ -40,6 +44,7 @@ struct Script {
   int TimingFrames = 20;
   std::optional<int> Score;
   std::vector<ScriptSend> Sends;
+  std::optional<ScriptSend> Flood;
   std::set<std::string> Bad;
   std::set<std::string> Missing;
   bool WriteBack = false;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,8 @@ class PropObject {
   Script script_;
   std::FILE* log_ = nullptr;
   std::deque<SendItem> sendBuffer_;
+  // The script's flood item is waiting from Initdll on.
+  bool flooding_ = false;
   props_wire::Score score_{};
   bool scoreWaiting_ = false;
   int ownSeat_ = 0;
@@ -217,8 +220,9 @@ std::int32_t PropObject::Call(const std::string& name, const KelmarVariant* args
   } else if (name == "GetScoreInfo") {
     GetScoreInfo();
   } else if (name == "CheckSendBuff") {
-    GiveInt16(KELMAR_ANSWER_RESULT,
-              static_cast<std::int16_t>(sendBuffer_.size() > 32767 ? 32767 : sendBuffer_.size()));
+    // A flooding plug-in claims all the items it can count.
+    const std::size_t waiting = flooding_ ? 32767 : sendBuffer_.size();
+    GiveInt16(KELMAR_ANSWER_RESULT, static_cast<std::int16_t>(waiting > 32767 ? 32767 : waiting));
   } else if (name != "InitShowEnd" && name != "ClearUser" && name != "rec_state" && name != "setbankstate" &&
              name != "SetKeyDown" && name != "FixBuffPos" && name != "initshownext" && name != "ShowGif" &&
              name != "InitExit" && name != "UpdataMyProp") {
@@ -290,6 +294,7 @@ void PropObject::Initdll() {
   GiveBool(KELMAR_ANSWER_RESULT, script_.Initdll);
   if (!script_.Initdll) return;
   for (const ScriptSend& send : script_.Sends) sendBuffer_.push_back({send.Kind, send.Text});
+  flooding_ = script_.Flood.has_value();
 }
 
 void PropObject::GetBaoInfo() {
@@ -343,18 +348,37 @@ void PropObject::SetUserinfo() {
   GiveBool(KELMAR_ANSWER_RESULT, true);
 }
 
+// A message to send from its script text: the code, then OFFSET=VALUE
+// for single bytes.
+static std::vector<std::uint8_t> ScriptedMessage(const std::string& text) {
+  std::vector<std::uint8_t> message(272, 0);
+  std::istringstream words(text);
+  int code = 0;
+  words >> code;
+  message[3] = static_cast<std::uint8_t>(code);
+  for (std::string word; words >> word;) {
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos) continue;
+    const int offset = std::atoi(word.substr(0, equals).c_str());
+    if (offset >= 0 && offset < 272)
+      message[offset] = static_cast<std::uint8_t>(std::atoi(word.c_str() + equals + 1));
+  }
+  return message;
+}
+
 void PropObject::GetSendBuff() {
-  if (sendBuffer_.empty()) return;
-  const SendItem item = sendBuffer_.front();
-  sendBuffer_.pop_front();
+  if (sendBuffer_.empty() && !flooding_) return;
+  SendItem item;
+  if (sendBuffer_.empty()) {
+    item = {script_.Flood->Kind, script_.Flood->Text};
+  } else {
+    item = sendBuffer_.front();
+    sendBuffer_.pop_front();
+  }
   std::vector<std::uint8_t> message;
   std::vector<std::int32_t> geometry;
   std::vector<std::int32_t> style;
-  if (item.Kind == 2) {
-    // The text names the code of the message to send.
-    message.assign(272, 0);
-    message[3] = static_cast<std::uint8_t>(std::atoi(item.Text.c_str()));
-  }
+  if (item.Kind == 2) message = ScriptedMessage(item.Text);
   if (item.Kind == 1) {
     // 300 x 40 above the middle of the table, for ten half-second ticks,
     // 12 points, red, centred.
