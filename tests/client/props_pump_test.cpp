@@ -103,7 +103,8 @@ TEST_F(PropsPumpTest, TheInformationRequestOpensThePopupOfAnOccupiedSeatInRange)
   };
   client->Connection.Players[0].Nickname = "own";
   client->Connection.Players[2].Nickname = "partner";
-  for (const Case& k : {Case{"6", -1}, Case{"-1", -1}, Case{"3", -1}, Case{"2", 2}, Case{"", 0}, Case{"x", 0}}) {
+  for (const Case& k :
+       {Case{"6", -1}, Case{"-1", -1}, Case{"3", -1}, Case{"2", 2}, Case{"", 0}, Case{"x", 0}}) {
     SCOPED_TRACE(k.Text);
     HideInformationPopup(*client);
     plugin->items = {{5, k.Text, {}, {}}};
@@ -127,8 +128,7 @@ TEST_F(PropsPumpTest, APluginThatStopsMidwayEndsTheTicksPolling) {
 
 TEST_F(PropsPumpTest, WithNothingToFetchTheHeldResultIsStillShown) {
   client->Table.ScoreStepPending = true;
-  client->Table.ResultRowCount = 5;
-  client->Table.ResultSeatsTaken = 0x3E;  // all but the held row's own seat
+  client->Table.ResultRowCount = 5;  // five rows are in; the held one is the sixth
   loop.Advance(kTickMs);
   EXPECT_EQ(plugin->fetched, 0);
   EXPECT_FALSE(client->Table.ScoreStepPending);
@@ -209,8 +209,8 @@ namespace {
 class BoastingPlugin : public NullPropPlugin {
  public:
   std::int16_t CheckSendBuff() override { return 32767; }
-  void GetSendBuff(PicturePtr&, std::string&, std::vector<std::uint8_t>&, std::int16_t&, std::vector<std::int32_t>&,
-                   std::vector<std::int32_t>&) override {
+  void GetSendBuff(PicturePtr&, std::string&, std::vector<std::uint8_t>&, std::int16_t&,
+                   std::vector<std::int32_t>&, std::vector<std::int32_t>&) override {
     ++fetched;
   }
   int fetched = 0;
