@@ -216,6 +216,9 @@ void WebBrowser1_PageFailed(Client& client);
 void WebBrowser2_PageFailed(Client& client);
 // The shuffle caption's dots, one step a tick.
 void TimerShuffle_Timer(Client& client);
+// Takes the seat-shuffle screen down: the caption's timer stopped, caption,
+// bar and page hidden, nothing pending.
+void HideShuffleScreen(Client& client);
 
 // The settings dialog: four switches for the run, applied at a click; OK
 // keeps them, Cancel switches back what was toggled an odd number of times.
