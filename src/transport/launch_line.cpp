@@ -52,13 +52,15 @@ enum Field : int {
   kPluginInitCode,
 };
 
+bool IsPortField(int index) { return index == kServerPort || index == kProxyPort; }
+
 bool IsNumericField(int index) {
-  return index == kServerPort || index == kProxyType || index == kProxyPort || index == kPropsAllowed ||
-         index == kPluginInitCode;
+  return index == kProxyType || index == kPropsAllowed || index == kPluginInitCode;
 }
 
 // Whether start-up can take the field's text as the field's value.
 bool FieldIsValid(int index, const std::string& text) {
+  if (IsPortField(index)) return ToPort(text).has_value();
   if (IsNumericField(index)) return ToInteger16(text).has_value();
   if (index == kProxyUser || index == kProxyPassword) return AnsiByteLen(text) <= kMaxProxyCredentialBytes;
   return true;
@@ -68,8 +70,8 @@ bool FieldIsValid(int index, const std::string& text) {
 
 const char* LaunchFieldName(int index) {
   static const char* const kNames[kLaunchLineFields] = {
-      "LoginName", "LoginTicket", "ServerHost",   "ServerPort",    "LocationText",
-      "ProxyType", "ProxyHost",   "ProxyPort",    "ProxyUser",     "ProxyPassword",
+      "LoginName",    "LoginTicket",  "ServerHost",    "ServerPort",   "LocationText",
+      "ProxyType",    "ProxyHost",    "ProxyPort",     "ProxyUser",    "ProxyPassword",
       "AltLobbyMode", "LobbyCaption", "WindowCaption", "PropsAllowed", "PluginInitCode",
   };
   if (index < 0 || index >= kLaunchLineFields) return "the spectator number";
@@ -100,7 +102,8 @@ std::optional<double> ToNumber(std::string_view text) {
   const std::size_t end = i;
   while (i < n && IsSpace(text[i])) ++i;
   if (i != n) return std::nullopt;
-  const double value = strtod_l(std::string(text.substr(start, end - start)).c_str(), nullptr, ClassicNumbers());
+  const double value =
+      strtod_l(std::string(text.substr(start, end - start)).c_str(), nullptr, ClassicNumbers());
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
@@ -114,6 +117,14 @@ std::optional<std::int16_t> ToInteger16(std::string_view text) {
     return std::nullopt;
   }
   return static_cast<std::int16_t>(rounded);
+}
+
+std::optional<std::uint16_t> ToPort(std::string_view text) {
+  const std::optional<double> number = ToNumber(text);
+  if (!number) return std::nullopt;
+  const double rounded = RoundHalfEven(*number);
+  if (rounded < kLowestPort || rounded > kHighestPort) return std::nullopt;
+  return static_cast<std::uint16_t>(rounded);
 }
 
 LaunchLineFields SplitLaunchLine(std::string_view line) {
@@ -164,12 +175,16 @@ LaunchLineValues ParseLaunchLine(std::string_view line) {
   values.LoginName = f[kLoginName];
   values.LoginTicket = f[kLoginTicket];
   values.ServerHost = f[kServerHost];
-  values.ServerPort = number(kServerPort);
+  const auto port = [&](int index) -> std::optional<std::uint16_t> {
+    if (!f[index]) return std::nullopt;
+    return ToPort(*f[index]).value_or(0);
+  };
+  values.ServerPort = port(kServerPort);
   values.LocationText = f[kLocationText];
   values.TailNumber = split.TailNumber;
   values.ProxyType = number(kProxyType);
   values.ProxyHost = f[kProxyHost];
-  values.ProxyPort = number(kProxyPort);
+  values.ProxyPort = port(kProxyPort);
   values.ProxyUser = f[kProxyUser];
   values.ProxyPassword = f[kProxyPassword];
   if (f[kAltLobbyMode]) values.AltLobbyMode = Val(*f[kAltLobbyMode]) == 1;
