@@ -28,26 +28,32 @@ struct IniDocument {
   std::string lineBreak = "\n";
 };
 
-// Reads the whole file. A missing file is an empty document; any other
-// failure gives false.
+// Reads the whole file. A missing file is an empty document; anything but a
+// regular file within the size limit, or a failed read, gives false. The
+// open neither follows a link nor waits for a pipe's writer.
 bool ReadFile(const std::string& path, std::string& content) {
   content.clear();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
-  char buffer[8192];
-  bool ok = true;
-  for (;;) {
+  struct stat info {};
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+            static_cast<std::size_t>(info.st_size) <= kProfileFileMaxBytes;
+  if (ok) content.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
+  while (ok) {
     const ssize_t got = read(fd, buffer, sizeof buffer);
     if (got > 0) {
       content.append(buffer, static_cast<std::size_t>(got));
+      // The file grew while it was read.
+      ok = content.size() <= kProfileFileMaxBytes;
     } else if (got == 0) {
       break;
     } else if (errno != EINTR) {
       ok = false;
-      break;
     }
   }
   close(fd);
+  if (!ok) content.clear();
   return ok;
 }
 
@@ -91,18 +97,6 @@ std::size_t SectionEnd(const IniDocument& document, std::size_t header) {
   std::size_t end = header + 1;
   while (end < document.lines.size() && document.lines[end].parsed.kind != IniLine::Kind::kSection) ++end;
   return end;
-}
-
-const FileLine* FindKey(const IniDocument& document, std::string_view section, std::string_view key) {
-  for (std::size_t header = 0; header < document.lines.size(); ++header) {
-    if (!IsSection(document.lines[header], section)) continue;
-    const std::size_t end = SectionEnd(document, header);
-    for (std::size_t i = header + 1; i < end; ++i) {
-      if (IsKey(document.lines[i], key)) return &document.lines[i];
-    }
-    return nullptr;
-  }
-  return nullptr;
 }
 
 void SetKey(IniDocument& document, std::string_view section, std::string_view key, std::string_view value) {
@@ -208,18 +202,17 @@ void RemoveStaleTempFiles(const std::string& path) {
 
 // Writes beside the file and renames over it: readers and a crash see the
 // old file or the new one, never a part.
-bool ReplaceFile(std::string path, std::string_view content) {
+bool ReplaceFile(const std::string& path, std::string_view content) {
   // One temporary name per file and process, so writes from two threads must not meet.
   static std::mutex writing;
   const std::lock_guard<std::mutex> lock(writing);
 
-  std::error_code error;
-  if (std::filesystem::is_symlink(path, error)) {
-    const auto target = std::filesystem::canonical(path, error);
-    if (!error) path = target.string();
-  }
+  if (content.size() > kProfileFileMaxBytes) return false;
+  // Only a regular file is replaced: a link is neither written through nor
+  // replaced, and nothing else at the path is touched.
   struct stat old {};
-  const bool existed = stat(path.c_str(), &old) == 0;
+  const bool existed = lstat(path.c_str(), &old) == 0;
+  if (existed && !S_ISREG(old.st_mode)) return false;
 
   RemoveStaleTempFiles(path);
   const std::string temp = path + ".tmp-" + std::to_string(getpid());
@@ -256,15 +249,55 @@ std::string_view CutAtZero(std::string_view text) { return text.substr(0, text.f
 
 }  // namespace
 
+ProfileSnapshot::ProfileSnapshot(const std::string& file) {
+  if (!file.empty()) ReadFile(file, content_);
+}
+
+// A section is searched for in the bytes: only a line whose first byte
+// after blanks is "[" can be a header (no GBK character begins with that
+// byte), so only those lines and the lines of the section found are decoded.
+const ProfileSnapshot::Keys& ProfileSnapshot::SectionKeys(const std::string& section) const {
+  std::string folded = section;
+  for (char& c : folded) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  if (auto found = sections_.find(folded); found != sections_.end()) return found->second;
+  Keys& keys = sections_[folded];
+  const std::string_view all(content_);
+  bool inSection = false;
+  for (std::size_t start = 0; start < all.size();) {
+    std::size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    std::string_view raw = all.substr(start, end - start);
+    start = end + 1;
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    const std::size_t first = raw.find_first_not_of(" \t");
+    const bool header = first != std::string_view::npos && raw[first] == '[';
+    if (!header && !inSection) continue;
+    const IniLine line = ParseIniLine(GbkToUtf8(raw));
+    if (line.kind == IniLine::Kind::kSection) {
+      if (inSection) break;
+      inSection = SameIniName(line.name, section);
+    } else if (line.kind == IniLine::Kind::kKey) {
+      std::string name = line.name;
+      for (char& c : name) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      keys.emplace(std::move(name), line.value);  // the first key of a name is the one read
+    }
+  }
+  return keys;
+}
+
+std::string ProfileSnapshot::GetString(std::string_view section, std::string_view key,
+                                       std::string_view defaultValue) const {
+  std::string name = CleanIniName(key);
+  for (char& c : name) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  const Keys& keys = SectionKeys(CleanIniName(section));
+  const auto found = keys.find(name);
+  return CutToAnsiBytes(found != keys.end() ? std::string_view(found->second) : CutAtZero(defaultValue),
+                        kProfileValueMaxBytes);
+}
+
 std::string GetProfileString(const std::string& file, std::string_view section, std::string_view key,
                              std::string_view defaultValue) {
-  IniDocument document;
-  const FileLine* line = nullptr;
-  if (!file.empty() && LoadDocument(file, document)) {
-    line = FindKey(document, CleanIniName(section), CleanIniName(key));
-  }
-  return CutToAnsiBytes(line ? std::string_view(line->parsed.value) : CutAtZero(defaultValue),
-                        kProfileValueMaxBytes);
+  return ProfileSnapshot(file).GetString(section, key, defaultValue);
 }
 
 bool WriteProfileString(const std::string& file, std::string_view section,
