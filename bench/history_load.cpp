@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,26 @@ void BM_HistoryBoardLoad(benchmark::State& state) {
   state.counters["hands"] = c.lastHand;
 }
 BENCHMARK(BM_HistoryBoardLoad)->Unit(benchmark::kMillisecond);
+
+// The save at a hand's end into the same file, 1 MiB short of the largest
+// so that the new hand fits; the file is put back between saves.
+void BM_HistorySave(benchmark::State& state) {
+  HistoryClient c;
+  const std::filesystem::path path = c.folder / "info.qv";
+  std::filesystem::resize_file(path, c.fileBytes - (1 << 20));
+  const std::string saved = [&] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << saved;
+    state.ResumeTiming();
+    if (!SaveHandHistory(*c.client, static_cast<std::int16_t>(c.lastHand + 1)))
+      return state.SkipWithError("the save failed");
+  }
+}
+BENCHMARK(BM_HistorySave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelmar
