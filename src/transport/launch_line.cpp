@@ -17,6 +17,10 @@ namespace {
 constexpr char kFieldEnd = '$';
 constexpr int kLocationField = 5;
 constexpr std::size_t kMaxProxyCredentialBytes = 255;
+// The kinds of connection whose ports are used: the game server's directly,
+// or both through a SOCKS5 proxy.
+constexpr std::int16_t kDirectConnection = 0;
+constexpr std::int16_t kSocks5Connection = 5;
 
 std::string_view TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -60,7 +64,7 @@ bool IsNumericField(int index) {
 
 // Whether start-up can take the field's text as the field's value.
 bool FieldIsValid(int index, const std::string& text) {
-  if (IsPortField(index)) return ToPort(text).has_value();
+  if (IsPortField(index)) return ToPortField(text).has_value();
   if (IsNumericField(index)) return ToInteger16(text).has_value();
   if (index == kProxyUser || index == kProxyPassword) return AnsiByteLen(text) <= kMaxProxyCredentialBytes;
   return true;
@@ -119,12 +123,12 @@ std::optional<std::int16_t> ToInteger16(std::string_view text) {
   return static_cast<std::int16_t>(rounded);
 }
 
-std::optional<std::uint16_t> ToPort(std::string_view text) {
+std::optional<std::int32_t> ToPortField(std::string_view text) {
   const std::optional<double> number = ToNumber(text);
   if (!number) return std::nullopt;
   const double rounded = RoundHalfEven(*number);
-  if (rounded < kLowestPort || rounded > kHighestPort) return std::nullopt;
-  return static_cast<std::uint16_t>(rounded);
+  if (rounded < std::numeric_limits<std::int16_t>::min() || rounded > kHighestPort) return std::nullopt;
+  return static_cast<std::int32_t>(rounded);
 }
 
 LaunchLineFields SplitLaunchLine(std::string_view line) {
@@ -175,9 +179,9 @@ LaunchLineValues ParseLaunchLine(std::string_view line) {
   values.LoginName = f[kLoginName];
   values.LoginTicket = f[kLoginTicket];
   values.ServerHost = f[kServerHost];
-  const auto port = [&](int index) -> std::optional<std::uint16_t> {
+  const auto port = [&](int index) -> std::optional<std::int32_t> {
     if (!f[index]) return std::nullopt;
-    return ToPort(*f[index]).value_or(0);
+    return ToPortField(*f[index]).value_or(0);
   };
   values.ServerPort = port(kServerPort);
   values.LocationText = f[kLocationText];
@@ -192,6 +196,22 @@ LaunchLineValues ParseLaunchLine(std::string_view line) {
   values.WindowCaption = f[kWindowCaption];
   values.PropsAllowed = number(kPropsAllowed);
   values.PluginInitCode = number(kPluginInitCode);
+  // A port the connection uses must be one a connection can have; in a field
+  // the line's kind of connection never reads, any number stays harmless.
+  if (values.Outcome == LaunchLineOutcome::Read) {
+    const std::int16_t proxyType = values.ProxyType.value_or(kDirectConnection);
+    const bool socks = proxyType == kSocks5Connection;
+    const auto unusable = [](const std::optional<std::int32_t>& p) {
+      return p && (*p < kLowestPort || *p > kHighestPort);
+    };
+    if ((proxyType == kDirectConnection || socks) && unusable(values.ServerPort)) {
+      values.Outcome = LaunchLineOutcome::Failed;
+      values.FailedField = kServerPort;
+    } else if (socks && unusable(values.ProxyPort)) {
+      values.Outcome = LaunchLineOutcome::Failed;
+      values.FailedField = kProxyPort;
+    }
+  }
   return values;
 }
 

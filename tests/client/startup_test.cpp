@@ -149,8 +149,8 @@ TEST_F(StartupTest, PortsFrom1To65535AreTakenAndAnyOtherValueFailsTheStartUp) {
   const PortCase cases[] = {
       {"1", 1},         {"8000", 8000},     {"32767", 32767}, {"32768", 32768}, {"40000", 40000},
       {"65535", 65535}, {"40000.5", 40000}, {" 443 ", 443},   {"0", 0},         {"-1", 0},
-      {"-40000", 0},    {"65536", 0},       {"70000", 0},     {"1e9", 0},       {"", 0},
-      {"x", 0},
+      {"-40000", 0},    {"-32769", 0},      {"65536", 0},     {"70000", 0},     {"1e9", 0},
+      {"", 0},          {"x", 0},
   };
   for (const bool proxy : {false, true}) {
     for (const PortCase& c : cases) {
@@ -175,6 +175,28 @@ TEST_F(StartupTest, PortsFrom1To65535AreTakenAndAnyOtherValueFailsTheStartUp) {
       }
       client.reset();
     }
+  }
+}
+
+// A port field the line's connection never reads keeps any 16-bit number
+// the lobby writes there, as the start-up always took it.
+TEST_F(StartupTest, APortTheConnectionDoesNotUseMayBeAnyNumber) {
+  struct UnusedCase {
+    const char* what;
+    std::string line;
+    std::size_t connects;
+  };
+  const UnusedCase cases[] = {
+      {"a proxy port of 0 on a direct line", "n$t$1.2.3.4$8000$loc$0$$0$$$0$$$1$0$", 1},
+      {"a negative proxy port on a direct line", "n$t$1.2.3.4$8000$loc$0$ph$-1$", 1},
+      {"a server port of 0 with no connection", "n$t$1.2.3.4$0$loc$3$", 0},
+  };
+  for (const UnusedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t attemptsBefore = socket.ConnectAttempts().size();
+    EXPECT_TRUE(Start(c.line));
+    EXPECT_EQ(socket.ConnectAttempts().size(), attemptsBefore + c.connects);
+    client.reset();
   }
 }
 
