@@ -18,9 +18,24 @@
 namespace kelmar {
 namespace {
 
+// Only a line whose first byte after blanks is "[" can be a section header:
+// no GBK character begins with that byte. Other lines are decoded only when
+// a section they lie in is looked at.
+bool MayBeHeader(std::string_view raw) {
+  const std::size_t first = raw.find_first_not_of(" \t");
+  return first != std::string_view::npos && raw[first] == '[';
+}
+
 struct FileLine {
   std::string raw;  // GBK bytes as in the file, without the line break
-  IniLine parsed;
+  bool header = false;
+  std::optional<IniLine> decoded{};
+
+  const IniLine& Parsed() {
+    if (!decoded) decoded = ParseIniLine(GbkToUtf8(raw));
+    return *decoded;
+  }
+  bool IsHeader() { return header && Parsed().kind == IniLine::Kind::kSection; }
 };
 
 struct IniDocument {
@@ -58,8 +73,8 @@ bool ReadFile(const std::string& path, std::string& content) {
 }
 
 FileLine MakeLine(std::string raw) {
-  FileLine line{std::move(raw), {}};
-  line.parsed = ParseIniLine(GbkToUtf8(line.raw));
+  FileLine line{std::move(raw)};
+  line.header = MayBeHeader(line.raw);
   return line;
 }
 
@@ -84,40 +99,50 @@ bool LoadDocument(const std::string& path, IniDocument& document) {
   return true;
 }
 
-bool IsSection(const FileLine& line, std::string_view name) {
-  return line.parsed.kind == IniLine::Kind::kSection && SameIniName(line.parsed.name, name);
+bool IsSection(FileLine& line, std::string_view name) {
+  return line.IsHeader() && SameIniName(line.Parsed().name, name);
 }
 
-bool IsKey(const FileLine& line, std::string_view name) {
-  return line.parsed.kind == IniLine::Kind::kKey && SameIniName(line.parsed.name, name);
+bool IsKeyLine(FileLine& line) { return !line.header && line.Parsed().kind == IniLine::Kind::kKey; }
+
+bool IsKey(FileLine& line, std::string_view name) {
+  return IsKeyLine(line) && SameIniName(line.Parsed().name, name);
 }
 
 // The end (exclusive) of the section whose header is at index header.
-std::size_t SectionEnd(const IniDocument& document, std::size_t header) {
+std::size_t SectionEnd(IniDocument& document, std::size_t header) {
   std::size_t end = header + 1;
-  while (end < document.lines.size() && document.lines[end].parsed.kind != IniLine::Kind::kSection) ++end;
+  while (end < document.lines.size() && !document.lines[end].IsHeader()) ++end;
   return end;
 }
 
-void SetKey(IniDocument& document, std::string_view section, std::string_view key, std::string_view value) {
-  FileLine line = MakeLineFromUtf8(FormatIniKey(key, value));
+// The header of the first section of the name, made at the end when there
+// is none.
+std::size_t SectionHeader(IniDocument& document, std::string_view section) {
   auto& lines = document.lines;
   for (std::size_t header = 0; header < lines.size(); ++header) {
-    if (!IsSection(lines[header], section)) continue;
-    const std::size_t end = SectionEnd(document, header);
-    std::size_t insertAt = header + 1;
-    for (std::size_t i = header + 1; i < end; ++i) {
-      if (IsKey(lines[i], key)) {
-        lines[i] = std::move(line);
-        return;
-      }
-      if (lines[i].parsed.kind == IniLine::Kind::kKey) insertAt = i + 1;
-    }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
-    return;
+    if (IsSection(lines[header], section)) return header;
   }
   lines.push_back(MakeLineFromUtf8(FormatIniSection(section)));
-  lines.push_back(std::move(line));
+  return lines.size() - 1;
+}
+
+// Replaces the key's first line in the section, or adds it after the
+// section's last key.
+void SetKeyInSection(IniDocument& document, std::size_t header, std::string_view key,
+                     std::string_view value) {
+  FileLine line = MakeLineFromUtf8(FormatIniKey(key, value));
+  auto& lines = document.lines;
+  const std::size_t end = SectionEnd(document, header);
+  std::size_t insertAt = header + 1;
+  for (std::size_t i = header + 1; i < end; ++i) {
+    if (IsKey(lines[i], key)) {
+      lines[i] = std::move(line);
+      return;
+    }
+    if (IsKeyLine(lines[i])) insertAt = i + 1;
+  }
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
 }
 
 // Every copy of the key in every section of that name, so that no older
@@ -127,7 +152,7 @@ bool RemoveKey(IniDocument& document, std::string_view section, std::string_view
   bool inSection = false;
   std::vector<FileLine> kept;
   for (FileLine& line : document.lines) {
-    if (line.parsed.kind == IniLine::Kind::kSection) inSection = IsSection(line, section);
+    if (line.IsHeader()) inSection = IsSection(line, section);
     if (inSection && IsKey(line, key)) {
       removed = true;
       continue;
@@ -143,7 +168,7 @@ bool RemoveSection(IniDocument& document, std::string_view section) {
   bool inSection = false;
   std::vector<FileLine> kept;
   for (FileLine& line : document.lines) {
-    if (line.parsed.kind == IniLine::Kind::kSection) inSection = IsSection(line, section);
+    if (line.IsHeader()) inSection = IsSection(line, section);
     if (inSection) {
       removed = true;
       continue;
@@ -311,7 +336,7 @@ bool WriteProfileString(const std::string& file, std::string_view section,
   } else if (!value) {
     changed = RemoveKey(document, sectionName, CleanIniName(*key));
   } else {
-    SetKey(document, sectionName, CleanIniName(*key), CutAtZero(*value));
+    SetKeyInSection(document, SectionHeader(document, sectionName), CleanIniName(*key), CutAtZero(*value));
   }
   return !changed || ReplaceFile(file, Serialize(document));
 }
@@ -320,7 +345,11 @@ bool WriteProfileKeys(const std::string& file, std::string_view section, const P
   IniDocument document;
   if (file.empty() || !LoadDocument(file, document)) return false;
   const std::string sectionName = CleanIniName(section);
-  for (const auto& [key, value] : keys) SetKey(document, sectionName, CleanIniName(key), CutAtZero(value));
+  if (!keys.empty()) {
+    const std::size_t header = SectionHeader(document, sectionName);
+    for (const auto& [key, value] : keys)
+      SetKeyInSection(document, header, CleanIniName(key), CutAtZero(value));
+  }
   return ReplaceFile(file, Serialize(document));
 }
 
