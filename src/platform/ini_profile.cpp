@@ -26,6 +26,12 @@ bool MayBeHeader(std::string_view raw) {
   return first != std::string_view::npos && raw[first] == '[';
 }
 
+// Names compare without ASCII case; the snapshot keeps them folded.
+std::string FoldCase(std::string name) {
+  for (char& c : name) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return name;
+}
+
 struct FileLine {
   std::string raw;  // GBK bytes as in the file, without the line break
   bool header = false;
@@ -282,8 +288,7 @@ ProfileSnapshot::ProfileSnapshot(const std::string& file) {
 // after blanks is "[" can be a header (no GBK character begins with that
 // byte), so only those lines and the lines of the section found are decoded.
 const ProfileSnapshot::Keys& ProfileSnapshot::SectionKeys(const std::string& section) const {
-  std::string folded = section;
-  for (char& c : folded) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  const std::string folded = FoldCase(section);
   if (auto found = sections_.find(folded); found != sections_.end()) return found->second;
   Keys& keys = sections_[folded];
   const std::string_view all(content_);
@@ -294,17 +299,13 @@ const ProfileSnapshot::Keys& ProfileSnapshot::SectionKeys(const std::string& sec
     std::string_view raw = all.substr(start, end - start);
     start = end + 1;
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    const std::size_t first = raw.find_first_not_of(" \t");
-    const bool header = first != std::string_view::npos && raw[first] == '[';
-    if (!header && !inSection) continue;
+    if (!inSection && !MayBeHeader(raw)) continue;
     const IniLine line = ParseIniLine(GbkToUtf8(raw));
     if (line.kind == IniLine::Kind::kSection) {
       if (inSection) break;
       inSection = SameIniName(line.name, section);
     } else if (line.kind == IniLine::Kind::kKey) {
-      std::string name = line.name;
-      for (char& c : name) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-      keys.emplace(std::move(name), line.value);  // the first key of a name is the one read
+      keys.emplace(FoldCase(line.name), line.value);  // the first key of a name is the one read
     }
   }
   return keys;
@@ -312,8 +313,7 @@ const ProfileSnapshot::Keys& ProfileSnapshot::SectionKeys(const std::string& sec
 
 std::string ProfileSnapshot::GetString(std::string_view section, std::string_view key,
                                        std::string_view defaultValue) const {
-  std::string name = CleanIniName(key);
-  for (char& c : name) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  const std::string name = FoldCase(CleanIniName(key));
   const Keys& keys = SectionKeys(CleanIniName(section));
   const auto found = keys.find(name);
   return CutToAnsiBytes(found != keys.end() ? std::string_view(found->second) : CutAtZero(defaultValue),
