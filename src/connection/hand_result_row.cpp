@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "state/client.h"
-#include "view/main_form.h"
 #include "table/table.h"
+#include "view/main_form.h"
 
 namespace kelmar {
 
@@ -38,7 +38,7 @@ void HandleHandResultRow(Client& client, NetMessage& row) {
   ClearScoreLists(client, 0, kScoreLists - 1);
   HideOtherSeatsCards(form);
 
-  if (!CompletesResultBoard(client, row)) {
+  if (!CompletesResultBoard(client)) {
     ShowHandResult(client, row);
   } else {
     ShowLastResultRow(client, row);

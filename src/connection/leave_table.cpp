@@ -1,18 +1,17 @@
 #include "connection/connection.h"
-
-#include "state/client.h"
-#include "view/main_form.h"
-#include "transport/general.h"
-#include "transport/ini_file.h"
 #include "connection/player_info.h"
 #include "platform/files.h"
 #include "platform/forms/constants.h"
 #include "platform/socket.h"
 #include "shared/messages/seating.h"
 #include "social/social.h"
+#include "state/client.h"
 #include "table/table.h"
-#include "view/talk_form.h"
+#include "transport/general.h"
+#include "transport/ini_file.h"
+#include "view/main_form.h"
 #include "view/score_forms.h"
+#include "view/talk_form.h"
 
 namespace kelmar {
 
@@ -31,15 +30,6 @@ void StopSoftTimers(ConnectionState& c) {
 void StopPumpAndKeepAlive(MainForm& form) {
   form.TimerBong.Enabled = false;
   form.TimerKeepAlive.Enabled = false;
-}
-
-void HideShuffleScreen(Client& client, MainForm& form) {
-  form.LblShuffle.Visible = false;
-  form.ImgShuffle.Visible = false;
-  form.TimerShuffle.Enabled = false;
-  client.Table.ShufflePending = false;
-  client.Table.ShuffleShown = false;
-  form.WebBrowser2.Visible = false;
 }
 
 void EmptySeats(Client& client, MainForm& form) {
@@ -103,7 +93,7 @@ void SendLeave(Client& client) {
   }
   WaitSeconds(client.Loop, c.Reconnected ? 0.8f : 0.4f);
   c.LoginAccepted = false;
-  HideShuffleScreen(client, form);
+  HideShuffleScreen(client);
 }
 
 void ResetTable(Client& client) {

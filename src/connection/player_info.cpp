@@ -1,9 +1,6 @@
 #include "connection/player_info.h"
 
-#include "state/client.h"
-#include "view/main_form.h"
 #include "connection/connection.h"
-#include "transport/message_text.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/load_res_picture.h"
 #include "play/play.h"
@@ -11,6 +8,10 @@
 #include "shared/numeric.h"
 #include "shared/seats.h"
 #include "social/social.h"
+#include "state/client.h"
+#include "table/table.h"
+#include "transport/message_text.h"
+#include "view/main_form.h"
 #include "view/score_forms.h"
 
 namespace kelmar {
@@ -19,20 +20,9 @@ namespace {
 
 void LoadPicture(const std::string& id, Image& target) { LoadResPicture(TextToInt16(id), "GIF", target); }
 
-void TakeShuffleScreenDown(Client& client, MainForm& form) {
-  TableState& table = client.Table;
-  if (table.ShufflePending || form.LblShuffle.Visible || form.TimerShuffle.Enabled) {
-    form.TimerShuffle.Enabled = false;
-    form.LblShuffle.Visible = false;
-    form.ImgShuffle.Visible = false;
-    table.ShufflePending = false;
-    table.ShuffleShown = false;
-  }
-  form.WebBrowser2.Visible = false;
-  table.ReturnToLobby = false;
+bool IsSingleSeatBit(std::uint8_t bit) {
+  return bit != 0 && (bit & kSeatBitMask) == bit && (bit & (bit - 1)) == 0;
 }
-
-bool IsSingleSeatBit(std::uint8_t bit) { return bit != 0 && (bit & kSeatBitMask) == bit && (bit & (bit - 1)) == 0; }
 
 // The props plug-in learns of the seated player. It gets the records
 // themselves and may rewrite them: a new nickname, title or face code is what
@@ -46,8 +36,9 @@ int TellPlugin(Client& client, int rel) {
   SeatRecord& record = client.Play.custom[rel];
   const std::uint8_t seatBitGiven = record.seat;
   std::int16_t seat = static_cast<std::int16_t>(rel);
-  const bool accepted = s.PropPlugin->SetUserinfo(player.Nickname, record.name, record.seat, seat,
-                                                  player.Credit != 0, player.Sex, player.Title, player.FaceCode);
+  const bool accepted =
+      s.PropPlugin->SetUserinfo(player.Nickname, record.name, record.seat, seat, player.Credit != 0,
+                                player.Sex, player.Title, player.FaceCode);
   if (!IsSingleSeatBit(record.seat)) record.seat = seatBitGiven;
   if (seat >= 0 && seat < kSeatCount) rel = seat;
   if (!accepted) SwitchPropsOff(client);
@@ -101,7 +92,8 @@ void HandlePlayerInfo(Client& client, NetMessage& message) {
   TableState& table = client.Table;
   MainForm& form = client.Main();
 
-  TakeShuffleScreenDown(client, form);
+  HideShuffleScreen(client);
+  table.ReturnToLobby = false;
   c.PlayerInfoCount = StepCount(c.PlayerInfoCount, 1);
   if (play.custom[0].seat == 0) play.custom[0].seat = info.OwnSeatBit & kSeatBitMask;
   const std::uint8_t seatBit = info.SeatBit & kSeatBitMask;

@@ -1,14 +1,15 @@
-#include "state/client.h"
-#include "view/main_form.h"
 #include "connection/connection.h"
-#include "transport/message_text.h"
 #include "connection/player_info.h"
-#include "shared/messages/seating.h"
-#include "shared/program_title.h"
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"
 #include "platform/message_box.h"
 #include "play/play.h"
+#include "shared/messages/seating.h"
+#include "shared/program_title.h"
+#include "state/client.h"
+#include "table/table.h"
+#include "transport/message_text.h"
+#include "view/main_form.h"
 
 namespace kelmar {
 
@@ -89,11 +90,7 @@ void HandlePlayerLeft(Client& client, NetMessage& message) {
   const msg::PlayerLeft left = msg::PlayerLeft::Parse(message);
   ConnectionState& c = client.Connection;
   MainForm& form = client.Main();
-  form.LblShuffle.Visible = false;
-  form.ImgShuffle.Visible = false;
-  client.Table.ShufflePending = false;
-  client.Table.ShuffleShown = false;
-  form.WebBrowser2.Visible = false;
+  HideShuffleScreen(client);
 
   // An empty account names nobody, so it matches no seat.
   const std::string& name = left.Account;

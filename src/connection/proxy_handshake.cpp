@@ -17,7 +17,8 @@ namespace kelmar {
 namespace {
 
 ProxyRequestValues RequestValues(const ConnectionState& c) {
-  return ProxyRequestValues{c.ProxyUser, c.ProxyPassword, c.ServerHost, c.ServerPort};
+  return ProxyRequestValues{c.ProxyUser, c.ProxyPassword, c.ServerHost,
+                            static_cast<std::uint16_t>(c.ServerPort)};
 }
 
 void FollowProxyReport(Client& client, const ProxyReport& report);
@@ -68,15 +69,19 @@ void ConnectToSock5Server(Client& client, ReceivedBytes received) {
   ConnectionState& c = client.Connection;
   if (received == ReceivedBytes::Reset) c.HeldLeftMessages.clear();
   const ProxyConnect connect =
-      ConnectToSock5Server(client.Transport, client.Winsock1, client.Loop, c.ProxyHost, c.ProxyPort, received);
+      ConnectToSock5Server(client.Transport, client.Winsock1, client.Loop, c.ProxyHost,
+                           static_cast<std::uint16_t>(c.ProxyPort), received);
   if (connect == ProxyConnect::Overtaken) return;
   if (connect == ProxyConnect::Connected) {
     c.AwaitingLoginReply = true;
-    SendProxyGreeting(client.Transport, client.Winsock1, client.Loop, RequestValues(c), OnReplyOverdue(client));
+    SendProxyGreeting(client.Transport, client.Winsock1, client.Loop, RequestValues(c),
+                      OnReplyOverdue(client));
   }
   c.Timers[kLinkCheckTask] = SoftTimer{true, 0};
 }
 
-void HandleProxyReply(Client& client) { FollowProxyReport(client, HandleProxyReply(client.Transport, client.Winsock1)); }
+void HandleProxyReply(Client& client) {
+  FollowProxyReport(client, HandleProxyReply(client.Transport, client.Winsock1));
+}
 
 }  // namespace kelmar

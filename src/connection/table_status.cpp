@@ -1,19 +1,19 @@
 #include "connection/table_status.h"
 
-#include "state/client.h"
-#include "view/main_form.h"
 #include "connection/connection.h"
 #include "connection/player_info.h"
-#include "shared/messages/table.h"
-#include "shared/program_title.h"
 #include "connection/table_closing.h"
-#include "shared/web_address.h"
 #include "platform/event_loop.h"
 #include "platform/forms/constants.h"
 #include "platform/message_box.h"
+#include "shared/messages/table.h"
+#include "shared/program_title.h"
 #include "shared/seats.h"
+#include "shared/web_address.h"
 #include "social/social.h"
+#include "state/client.h"
 #include "table/table.h"
+#include "view/main_form.h"
 #include "view/score_forms.h"
 
 namespace kelmar {
@@ -32,7 +32,6 @@ void PlaceShuffleScreen(Client& client, MainForm& form) {
   form.LblShuffle.Left = form.ImgShuffle.Left;
   form.LblShuffle.Top = form.ImgShuffle.Top + 6 * sy;
 }
-
 
 void StartInformation(Client& client, const msg::TableStatus& status) {
   ConnectionState& c = client.Connection;
@@ -71,14 +70,6 @@ void StartInformation(Client& client, const msg::TableStatus& status) {
   }
   c.WealthMultiple = status.WealthMultiple;
   ShowWealthBadge(client, c.WealthMultiple);
-}
-
-void TakeShuffleScreenDown(Client& client, MainForm& form) {
-  form.LblShuffle.Visible = false;
-  form.ImgShuffle.Visible = false;
-  client.Table.ShufflePending = false;
-  client.Table.ShuffleShown = false;
-  form.WebBrowser2.Visible = false;
 }
 
 void EmptyOtherSeats(Client& client, MainForm& form) {
@@ -139,7 +130,7 @@ void OwnCoinsRanOut(Client& client, const msg::TableStatus& status) {
 
 void OutOfCoins(Client& client, const msg::TableStatus& status) {
   MainForm& form = client.Main();
-  TakeShuffleScreenDown(client, form);
+  HideShuffleScreen(client);
   const std::uint8_t ownBit = client.Play.custom[0].seat;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const std::uint8_t bit = static_cast<std::uint8_t>(1 << seat);

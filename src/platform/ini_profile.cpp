@@ -19,9 +19,30 @@
 namespace kelmar {
 namespace {
 
+// Only a line whose first byte after blanks is "[" can be a section header:
+// no GBK character begins with that byte. Other lines are decoded only when
+// a section they lie in is looked at.
+bool MayBeHeader(std::string_view raw) {
+  const std::size_t first = raw.find_first_not_of(" \t");
+  return first != std::string_view::npos && raw[first] == '[';
+}
+
+// Names compare without ASCII case; the snapshot keeps them folded.
+std::string FoldCase(std::string name) {
+  for (char& c : name) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return name;
+}
+
 struct FileLine {
   std::string raw;  // GBK bytes as in the file, without the line break
-  IniLine parsed;
+  bool header = false;
+  std::optional<IniLine> decoded{};
+
+  const IniLine& Parsed() {
+    if (!decoded) decoded = ParseIniLine(GbkToUtf8(raw));
+    return *decoded;
+  }
+  bool IsHeader() { return header && Parsed().kind == IniLine::Kind::kSection; }
 };
 
 struct IniDocument {
@@ -29,32 +50,38 @@ struct IniDocument {
   std::string lineBreak = "\n";
 };
 
-// Reads the whole file. A missing file is an empty document; any other
-// failure gives false.
+// Reads the whole file. A missing file is an empty document; anything but a
+// regular file within the size limit, or a failed read, gives false. The
+// open neither follows a link nor waits for a pipe's writer.
 bool ReadFile(const std::string& path, std::string& content) {
   content.clear();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
-  char buffer[8192];
-  bool ok = true;
-  for (;;) {
+  struct stat info {};
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+            static_cast<std::size_t>(info.st_size) <= kProfileFileMaxBytes;
+  if (ok) content.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
+  while (ok) {
     const ssize_t got = read(fd, buffer, sizeof buffer);
     if (got > 0) {
       content.append(buffer, static_cast<std::size_t>(got));
+      // The file grew while it was read.
+      ok = content.size() <= kProfileFileMaxBytes;
     } else if (got == 0) {
       break;
     } else if (errno != EINTR) {
       ok = false;
-      break;
     }
   }
   close(fd);
+  if (!ok) content.clear();
   return ok;
 }
 
 FileLine MakeLine(std::string raw) {
-  FileLine line{std::move(raw), {}};
-  line.parsed = ParseIniLine(GbkToUtf8(line.raw));
+  FileLine line{std::move(raw)};
+  line.header = MayBeHeader(line.raw);
   return line;
 }
 
@@ -79,52 +106,50 @@ bool LoadDocument(const std::string& path, IniDocument& document) {
   return true;
 }
 
-bool IsSection(const FileLine& line, std::string_view name) {
-  return line.parsed.kind == IniLine::Kind::kSection && SameIniName(line.parsed.name, name);
+bool IsSection(FileLine& line, std::string_view name) {
+  return line.IsHeader() && SameIniName(line.Parsed().name, name);
 }
 
-bool IsKey(const FileLine& line, std::string_view name) {
-  return line.parsed.kind == IniLine::Kind::kKey && SameIniName(line.parsed.name, name);
+bool IsKeyLine(FileLine& line) { return !line.header && line.Parsed().kind == IniLine::Kind::kKey; }
+
+bool IsKey(FileLine& line, std::string_view name) {
+  return IsKeyLine(line) && SameIniName(line.Parsed().name, name);
 }
 
 // The end (exclusive) of the section whose header is at index header.
-std::size_t SectionEnd(const IniDocument& document, std::size_t header) {
+std::size_t SectionEnd(IniDocument& document, std::size_t header) {
   std::size_t end = header + 1;
-  while (end < document.lines.size() && document.lines[end].parsed.kind != IniLine::Kind::kSection) ++end;
+  while (end < document.lines.size() && !document.lines[end].IsHeader()) ++end;
   return end;
 }
 
-const FileLine* FindKey(const IniDocument& document, std::string_view section, std::string_view key) {
-  for (std::size_t header = 0; header < document.lines.size(); ++header) {
-    if (!IsSection(document.lines[header], section)) continue;
-    const std::size_t end = SectionEnd(document, header);
-    for (std::size_t i = header + 1; i < end; ++i) {
-      if (IsKey(document.lines[i], key)) return &document.lines[i];
-    }
-    return nullptr;
-  }
-  return nullptr;
-}
-
-void SetKey(IniDocument& document, std::string_view section, std::string_view key, std::string_view value) {
-  FileLine line = MakeLineFromUtf8(FormatIniKey(key, value));
+// The header of the first section of the name, made at the end when there
+// is none.
+std::size_t SectionHeader(IniDocument& document, std::string_view section) {
   auto& lines = document.lines;
   for (std::size_t header = 0; header < lines.size(); ++header) {
-    if (!IsSection(lines[header], section)) continue;
-    const std::size_t end = SectionEnd(document, header);
-    std::size_t insertAt = header + 1;
-    for (std::size_t i = header + 1; i < end; ++i) {
-      if (IsKey(lines[i], key)) {
-        lines[i] = std::move(line);
-        return;
-      }
-      if (lines[i].parsed.kind == IniLine::Kind::kKey) insertAt = i + 1;
-    }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
-    return;
+    if (IsSection(lines[header], section)) return header;
   }
   lines.push_back(MakeLineFromUtf8(FormatIniSection(section)));
-  lines.push_back(std::move(line));
+  return lines.size() - 1;
+}
+
+// Replaces the key's first line in the section, or adds it after the
+// section's last key.
+void SetKeyInSection(IniDocument& document, std::size_t header, std::string_view key,
+                     std::string_view value) {
+  FileLine line = MakeLineFromUtf8(FormatIniKey(key, value));
+  auto& lines = document.lines;
+  const std::size_t end = SectionEnd(document, header);
+  std::size_t insertAt = header + 1;
+  for (std::size_t i = header + 1; i < end; ++i) {
+    if (IsKey(lines[i], key)) {
+      lines[i] = std::move(line);
+      return;
+    }
+    if (IsKeyLine(lines[i])) insertAt = i + 1;
+  }
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
 }
 
 // Every copy of the key in every section of that name, so that no older
@@ -134,7 +159,7 @@ bool RemoveKey(IniDocument& document, std::string_view section, std::string_view
   bool inSection = false;
   std::vector<FileLine> kept;
   for (FileLine& line : document.lines) {
-    if (line.parsed.kind == IniLine::Kind::kSection) inSection = IsSection(line, section);
+    if (line.IsHeader()) inSection = IsSection(line, section);
     if (inSection && IsKey(line, key)) {
       removed = true;
       continue;
@@ -150,7 +175,7 @@ bool RemoveSection(IniDocument& document, std::string_view section) {
   bool inSection = false;
   std::vector<FileLine> kept;
   for (FileLine& line : document.lines) {
-    if (line.parsed.kind == IniLine::Kind::kSection) inSection = IsSection(line, section);
+    if (line.IsHeader()) inSection = IsSection(line, section);
     if (inSection) {
       removed = true;
       continue;
@@ -175,18 +200,17 @@ bool WriteAll(int fd, std::string_view data) {
 
 // Writes beside the file and renames over it: readers and a crash see the
 // old file or the new one, never a part.
-bool ReplaceFile(std::string path, std::string_view content) {
+bool ReplaceFile(const std::string& path, std::string_view content) {
   // One temporary name per file and process, so writes from two threads must not meet.
   static std::mutex writing;
   const std::lock_guard<std::mutex> lock(writing);
 
-  std::error_code error;
-  if (std::filesystem::is_symlink(path, error)) {
-    const auto target = std::filesystem::canonical(path, error);
-    if (!error) path = target.string();
-  }
+  if (content.size() > kProfileFileMaxBytes) return false;
+  // Only a regular file is replaced: a link is neither written through nor
+  // replaced, and nothing else at the path is touched.
   struct stat old {};
-  const bool existed = stat(path.c_str(), &old) == 0;
+  const bool existed = lstat(path.c_str(), &old) == 0;
+  if (existed && !S_ISREG(old.st_mode)) return false;
 
   RemoveStaleTempFiles(path);
   const std::string temp = WriterTempFile(path);
@@ -223,15 +247,49 @@ std::string_view CutAtZero(std::string_view text) { return text.substr(0, text.f
 
 }  // namespace
 
+ProfileSnapshot::ProfileSnapshot(const std::string& file) {
+  if (!file.empty()) ReadFile(file, content_);
+}
+
+// A section is searched for in the bytes: only a line whose first byte
+// after blanks is "[" can be a header (no GBK character begins with that
+// byte), so only those lines and the lines of the section found are decoded.
+const ProfileSnapshot::Keys& ProfileSnapshot::SectionKeys(const std::string& section) const {
+  const std::string folded = FoldCase(section);
+  if (auto found = sections_.find(folded); found != sections_.end()) return found->second;
+  Keys& keys = sections_[folded];
+  const std::string_view all(content_);
+  bool inSection = false;
+  for (std::size_t start = 0; start < all.size();) {
+    std::size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    std::string_view raw = all.substr(start, end - start);
+    start = end + 1;
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    if (!inSection && !MayBeHeader(raw)) continue;
+    const IniLine line = ParseIniLine(GbkToUtf8(raw));
+    if (line.kind == IniLine::Kind::kSection) {
+      if (inSection) break;
+      inSection = SameIniName(line.name, section);
+    } else if (line.kind == IniLine::Kind::kKey) {
+      keys.emplace(FoldCase(line.name), line.value);  // the first key of a name is the one read
+    }
+  }
+  return keys;
+}
+
+std::string ProfileSnapshot::GetString(std::string_view section, std::string_view key,
+                                       std::string_view defaultValue) const {
+  const std::string name = FoldCase(CleanIniName(key));
+  const Keys& keys = SectionKeys(CleanIniName(section));
+  const auto found = keys.find(name);
+  return CutToAnsiBytes(found != keys.end() ? std::string_view(found->second) : CutAtZero(defaultValue),
+                        kProfileValueMaxBytes);
+}
+
 std::string GetProfileString(const std::string& file, std::string_view section, std::string_view key,
                              std::string_view defaultValue) {
-  IniDocument document;
-  const FileLine* line = nullptr;
-  if (!file.empty() && LoadDocument(file, document)) {
-    line = FindKey(document, CleanIniName(section), CleanIniName(key));
-  }
-  return CutToAnsiBytes(line ? std::string_view(line->parsed.value) : CutAtZero(defaultValue),
-                        kProfileValueMaxBytes);
+  return ProfileSnapshot(file).GetString(section, key, defaultValue);
 }
 
 bool WriteProfileString(const std::string& file, std::string_view section,
@@ -245,7 +303,7 @@ bool WriteProfileString(const std::string& file, std::string_view section,
   } else if (!value) {
     changed = RemoveKey(document, sectionName, CleanIniName(*key));
   } else {
-    SetKey(document, sectionName, CleanIniName(*key), CutAtZero(*value));
+    SetKeyInSection(document, SectionHeader(document, sectionName), CleanIniName(*key), CutAtZero(*value));
   }
   return !changed || ReplaceFile(file, Serialize(document));
 }
@@ -254,7 +312,11 @@ bool WriteProfileKeys(const std::string& file, std::string_view section, const P
   IniDocument document;
   if (file.empty() || !LoadDocument(file, document)) return false;
   const std::string sectionName = CleanIniName(section);
-  for (const auto& [key, value] : keys) SetKey(document, sectionName, CleanIniName(key), CutAtZero(value));
+  if (!keys.empty()) {
+    const std::size_t header = SectionHeader(document, sectionName);
+    for (const auto& [key, value] : keys)
+      SetKeyInSection(document, header, CleanIniName(key), CutAtZero(value));
+  }
   return ReplaceFile(file, Serialize(document));
 }
 

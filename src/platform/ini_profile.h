@@ -22,10 +22,16 @@
 // classic readers do). Everything else is written and read byte for byte.
 // A text is cut at a zero character, as a C string would be. A character
 // that GBK cannot hold is stored as "?".
+//
+// Only a regular file of at most kProfileFileMaxBytes is read or replaced,
+// and never through a symbolic link: a link, a folder, a pipe or a device at
+// the path, or a larger file, reads as a missing file and fails every write,
+// and is left as it is. Nothing is opened that could block the program.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +40,24 @@ namespace kelmar {
 // At most this many GBK bytes of a value are returned, cut at a character
 // boundary (the classic 1024-byte buffer with its closing zero).
 inline constexpr std::size_t kProfileValueMaxBytes = 1023;
+// Far more than any profile file of ours holds; a larger one is not ours.
+inline constexpr std::size_t kProfileFileMaxBytes = 16u << 20;
+
+// A file read once, for many reads in a row: each GetString answers as
+// GetProfileString would have from the file as it was read. A section is
+// looked for once, at its first read, and its keys kept.
+class ProfileSnapshot {
+ public:
+  explicit ProfileSnapshot(const std::string& file);
+  std::string GetString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+
+ private:
+  using Keys = std::unordered_map<std::string, std::string>;
+  const Keys& SectionKeys(const std::string& section) const;
+
+  std::string content_;  // GBK bytes as in the file
+  mutable std::unordered_map<std::string, Keys> sections_;
+};
 
 // The value of the key, or defaultValue when the file, the section or the
 // key is missing. A key that is present with an empty value gives "".

@@ -34,11 +34,11 @@ struct ConnectionState {
   std::string LoginName;
   std::string LoginTicket;
   std::string ServerHost;
-  std::int16_t ServerPort = 0;
+  std::int32_t ServerPort = 0;  // 1..65535 where the connection uses it
   std::string LocationText;
   std::int16_t ProxyType = kProxyDirect;
   std::string ProxyHost;
-  std::int16_t ProxyPort = 0;
+  std::int32_t ProxyPort = 0;
   std::string ProxyUser;
   std::uint8_t ProxyUserLength = 0;  // bytes in GBK
   std::string ProxyPassword;

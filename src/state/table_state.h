@@ -63,12 +63,11 @@ struct TableState {
   std::int16_t ShuffleStep = 0;
   std::array<std::string, 6> ShuffleCaptions{};
   std::string ShufflePageUrl;
-  // Result rows of the current hand taken by the result board: one per
-  // seat, a seat's later row replacing its earlier one.
+  // Result rows of the current hand taken by the result board, a seat's
+  // later row counted again; the sixth draws the board.
   std::int16_t ResultRowCount = 0;
-  // The rows by relative seat, and a bit (1 << relative seat) per seat taken.
+  // The rows by relative seat, each the last that seat sent.
   std::array<NetMessage, 6> ResultRows{};
-  std::uint8_t ResultSeatsTaken = 0;
   // The boards are centred on the table once, when the result board first
   // uses them (the seating may have created them before).
   bool ScoreBoardPlaced = false;

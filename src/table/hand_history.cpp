@@ -110,8 +110,10 @@ bool SaveHandHistory(Client& client, std::int16_t n) {
 
 void LoadHandHistory(Client& client, std::int16_t n) {
   if (n == 0) return;
-  classIniFile file;
-  file.INIFileName(HandHistoryPath(client));
+  classIniFile path;
+  path.INIFileName(HandHistoryPath(client));
+  // One reading of the file serves every key of the hand.
+  const IniFileSnapshot file(path);
   const std::string section = Section(n);
   Score& board = client.Get<Score>();
 
@@ -121,9 +123,16 @@ void LoadHandHistory(Client& client, std::int16_t n) {
     if (!avatar.empty()) ShowFaceByIndex(client, board.Tou[i], avatar);
   }
   for (int j = 0; j < kScoreLists; ++j) {
-    const std::optional<long> count = WholeNumber(file.GetIniKey(section, CountKey(j)));
-    // A missing count ends the load; so does one that the board never wrote.
-    if (!count || *count < 0 || *count > kMostStoredLines) return;
+    const std::string stored = file.GetIniKey(section, CountKey(j));
+    // A missing count ends the load, as for a hand never stored.
+    if (stored.empty()) return;
+    const std::optional<long> count = WholeNumber(stored);
+    // One that the board never wrote shows no part of the hand: an empty
+    // board, not one half from another hand.
+    if (!count || *count < 0 || *count > kMostStoredLines) {
+      for (int all = 0; all < kScoreLists; ++all) board.State[all].Clear();
+      return;
+    }
     ListBox& list = board.State[j];
     FitLineCount(list, static_cast<int>(*count));
     for (int k = 0; k < *count; ++k) {

@@ -25,7 +25,7 @@ namespace kelmar {
 namespace {
 
 constexpr std::uint8_t kSeatBits = 0x3F;
-constexpr std::uint8_t kAllSeatsTaken = 0x3F;
+constexpr std::int16_t kRowsOfABoard = 6;
 constexpr int kHandNumberWidth = 6;
 constexpr int kColourTailChars = 8;
 constexpr Colour kMostColour = 0xFFFFFF;
@@ -49,8 +49,6 @@ int RelativeSeatOf(const Client& client, const NetMessage& row) {
   const int own = SeatFromBit(client.Play.custom[0].seat);
   return (seat + kSeatCount - own) % kSeatCount;
 }
-
-std::uint8_t SeatMask(int rel) { return static_cast<std::uint8_t>(1u << rel); }
 
 std::string Amount(std::uint64_t amount) { return AmountText(msg::AmountAsDouble(amount)); }
 
@@ -436,15 +434,9 @@ std::string LevelTitles(int entry) {
   return "第" + numeral + "级";
 }
 
-bool CompletesResultBoard(const Client& client, const NetMessage& row) {
-  const std::uint8_t taken = client.Table.ResultSeatsTaken | SeatMask(RelativeSeatOf(client, row));
-  return taken == kAllSeatsTaken;
-}
+bool CompletesResultBoard(const Client& client) { return client.Table.ResultRowCount >= kRowsOfABoard - 1; }
 
-void ResetResultRows(TableState& table) {
-  table.ResultRowCount = 0;
-  table.ResultSeatsTaken = 0;
-}
+void ResetResultRows(TableState& table) { table.ResultRowCount = 0; }
 
 void ShowHandResult(Client& client, NetMessage& row) {
   TableState& table = client.Table;
@@ -455,12 +447,10 @@ void ShowHandResult(Client& client, NetMessage& row) {
     if (outcome == 0) client.Connection.RoundFinished = false;
     if (outcome == 1 || outcome == 2) client.Connection.RoundFinished = true;
   }
-  // A seat's second row replaces its first without counting again.
-  if ((table.ResultSeatsTaken & SeatMask(rel)) == 0) {
-    table.ResultSeatsTaken |= SeatMask(rel);
-    ++table.ResultRowCount;
-  }
-  if (table.ResultSeatsTaken != kAllSeatsTaken) return;
+  // A seat's second row replaces its first and still counts: the sixth row
+  // draws the board whichever seats sent them.
+  table.ResultRowCount = StepCount(table.ResultRowCount, 1);
+  if (table.ResultRowCount < kRowsOfABoard) return;
   DrawBoard(client, row);
 }
 

@@ -74,12 +74,13 @@ void StopMusicSegment(Client& client);
 // The result board of a finished hand, fed one row per seat.
 inline constexpr std::int16_t kReadyCountdownSeconds = 12;
 
-// Takes one seat's row; once a row of each of the six seats is taken, draws
-// the boards, saves the hand and starts the ready countdown.
+// Takes one seat's row, over any earlier row of that seat; the sixth row
+// taken draws the boards, saves the hand and starts the ready countdown.
 void ShowHandResult(Client& client, NetMessage& row);
-// Taking this row draws the board: it is the last seat missing.
-bool CompletesResultBoard(const Client& client, const NetMessage& row);
-// Forgets the rows taken so far, as when the client leaves a table.
+// The next row taken draws the board: five rows are in.
+bool CompletesResultBoard(const Client& client);
+// Forgets the rows taken so far, at a hand's first row and when the client
+// leaves a table.
 void ResetResultRows(TableState& table);
 // The titles of the levels: entry k (0..39) names level k + 1, "第一级" ..
 // "第四十级"; "" outside.
@@ -210,6 +211,9 @@ void WebBrowser1_PageFailed(Client& client);
 void WebBrowser2_PageFailed(Client& client);
 // The shuffle caption's dots, one step a tick.
 void TimerShuffle_Timer(Client& client);
+// Takes the seat-shuffle screen down: the caption's timer stopped, caption,
+// bar and page hidden, nothing pending.
+void HideShuffleScreen(Client& client);
 
 // The settings dialog: four switches for the run, applied at a click; OK
 // keeps them, Cancel switches back what was toggled an odd number of times.

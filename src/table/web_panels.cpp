@@ -1,8 +1,7 @@
-#include "table/table.h"
-
-#include "state/client.h"
-#include "view/main_form.h"
 #include "platform/forms/constants.h"
+#include "state/client.h"
+#include "table/table.h"
+#include "view/main_form.h"
 
 namespace kelmar {
 
@@ -43,6 +42,17 @@ void WebBrowser2_PageShown(Client& client) {
 void WebBrowser2_PageFailed(Client& client) {
   client.Main().WebBrowser2.Visible = false;
   client.Table.WebPanel2Failed = true;
+}
+
+void HideShuffleScreen(Client& client) {
+  MainForm& form = client.Main();
+  TableState& table = client.Table;
+  form.TimerShuffle.Enabled = false;
+  form.LblShuffle.Visible = false;
+  form.ImgShuffle.Visible = false;
+  form.WebBrowser2.Visible = false;
+  table.ShufflePending = false;
+  table.ShuffleShown = false;
 }
 
 void TimerShuffle_Timer(Client& client) {

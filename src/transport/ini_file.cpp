@@ -7,6 +7,16 @@ namespace {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
+// A value cut at the byte limit may end in blanks that the profile
+// function's own trimming never saw.
+std::string Trimmed(const std::string& value) {
+  const std::size_t first = value.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  std::string trimmed = value.substr(first, value.find_last_not_of(' ') - first + 1);
+  std::erase(trimmed, '\0');
+  return trimmed;
+}
+
 }  // namespace
 
 void classIniFile::WriteIniKey(std::string_view section, std::string_view key, std::string_view value) const {
@@ -18,14 +28,11 @@ bool classIniFile::WriteIniKeys(std::string_view section, const ProfileKeys& key
 }
 
 std::string classIniFile::GetIniKey(std::string_view section, std::string_view key) const {
-  // A value cut at the byte limit may end in blanks that the profile
-  // function's own trimming never saw.
-  const std::string value = GetProfileString(iniFileName_, section, key, "");
-  const std::size_t first = value.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  std::string trimmed = value.substr(first, value.find_last_not_of(' ') - first + 1);
-  std::erase(trimmed, '\0');
-  return trimmed;
+  return Trimmed(GetProfileString(iniFileName_, section, key, ""));
+}
+
+std::string IniFileSnapshot::GetIniKey(std::string_view section, std::string_view key) const {
+  return Trimmed(profile_.GetString(section, key, ""));
 }
 
 void classIniFile::DelIniKey(std::string_view section, std::string_view key) const {

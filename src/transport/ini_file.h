@@ -35,4 +35,15 @@ class classIniFile {
   std::string iniFileName_;
 };
 
+// The file read once, for many reads in a row: each GetIniKey answers as
+// classIniFile's would from the file as it was read.
+class IniFileSnapshot {
+ public:
+  explicit IniFileSnapshot(const classIniFile& file) : profile_(file.INIFileName()) {}
+  std::string GetIniKey(std::string_view section, std::string_view key) const;
+
+ private:
+  ProfileSnapshot profile_;
+};
+
 }  // namespace kelmar

@@ -17,6 +17,10 @@ namespace {
 constexpr char kFieldEnd = '$';
 constexpr int kLocationField = 5;
 constexpr std::size_t kMaxProxyCredentialBytes = 255;
+// The kinds of connection whose ports are used: the game server's directly,
+// or both through a SOCKS5 proxy.
+constexpr std::int16_t kDirectConnection = 0;
+constexpr std::int16_t kSocks5Connection = 5;
 
 std::string_view TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -52,13 +56,15 @@ enum Field : int {
   kPluginInitCode,
 };
 
+bool IsPortField(int index) { return index == kServerPort || index == kProxyPort; }
+
 bool IsNumericField(int index) {
-  return index == kServerPort || index == kProxyType || index == kProxyPort || index == kPropsAllowed ||
-         index == kPluginInitCode;
+  return index == kProxyType || index == kPropsAllowed || index == kPluginInitCode;
 }
 
 // Whether start-up can take the field's text as the field's value.
 bool FieldIsValid(int index, const std::string& text) {
+  if (IsPortField(index)) return ToPortField(text).has_value();
   if (IsNumericField(index)) return ToInteger16(text).has_value();
   if (index == kProxyUser || index == kProxyPassword) return AnsiByteLen(text) <= kMaxProxyCredentialBytes;
   return true;
@@ -68,8 +74,8 @@ bool FieldIsValid(int index, const std::string& text) {
 
 const char* LaunchFieldName(int index) {
   static const char* const kNames[kLaunchLineFields] = {
-      "LoginName", "LoginTicket", "ServerHost",   "ServerPort",    "LocationText",
-      "ProxyType", "ProxyHost",   "ProxyPort",    "ProxyUser",     "ProxyPassword",
+      "LoginName",    "LoginTicket",  "ServerHost",    "ServerPort",   "LocationText",
+      "ProxyType",    "ProxyHost",    "ProxyPort",     "ProxyUser",    "ProxyPassword",
       "AltLobbyMode", "LobbyCaption", "WindowCaption", "PropsAllowed", "PluginInitCode",
   };
   if (index < 0 || index >= kLaunchLineFields) return "the spectator number";
@@ -100,7 +106,8 @@ std::optional<double> ToNumber(std::string_view text) {
   const std::size_t end = i;
   while (i < n && IsSpace(text[i])) ++i;
   if (i != n) return std::nullopt;
-  const double value = strtod_l(std::string(text.substr(start, end - start)).c_str(), nullptr, ClassicNumbers());
+  const double value =
+      strtod_l(std::string(text.substr(start, end - start)).c_str(), nullptr, ClassicNumbers());
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
@@ -114,6 +121,14 @@ std::optional<std::int16_t> ToInteger16(std::string_view text) {
     return std::nullopt;
   }
   return static_cast<std::int16_t>(rounded);
+}
+
+std::optional<std::int32_t> ToPortField(std::string_view text) {
+  const std::optional<double> number = ToNumber(text);
+  if (!number) return std::nullopt;
+  const double rounded = RoundHalfEven(*number);
+  if (rounded < std::numeric_limits<std::int16_t>::min() || rounded > kHighestPort) return std::nullopt;
+  return static_cast<std::int32_t>(rounded);
 }
 
 LaunchLineFields SplitLaunchLine(std::string_view line) {
@@ -164,12 +179,16 @@ LaunchLineValues ParseLaunchLine(std::string_view line) {
   values.LoginName = f[kLoginName];
   values.LoginTicket = f[kLoginTicket];
   values.ServerHost = f[kServerHost];
-  values.ServerPort = number(kServerPort);
+  const auto port = [&](int index) -> std::optional<std::int32_t> {
+    if (!f[index]) return std::nullopt;
+    return ToPortField(*f[index]).value_or(0);
+  };
+  values.ServerPort = port(kServerPort);
   values.LocationText = f[kLocationText];
   values.TailNumber = split.TailNumber;
   values.ProxyType = number(kProxyType);
   values.ProxyHost = f[kProxyHost];
-  values.ProxyPort = number(kProxyPort);
+  values.ProxyPort = port(kProxyPort);
   values.ProxyUser = f[kProxyUser];
   values.ProxyPassword = f[kProxyPassword];
   if (f[kAltLobbyMode]) values.AltLobbyMode = Val(*f[kAltLobbyMode]) == 1;
@@ -177,6 +196,22 @@ LaunchLineValues ParseLaunchLine(std::string_view line) {
   values.WindowCaption = f[kWindowCaption];
   values.PropsAllowed = number(kPropsAllowed);
   values.PluginInitCode = number(kPluginInitCode);
+  // A port the connection uses must be one a connection can have; in a field
+  // the line's kind of connection never reads, any number stays harmless.
+  if (values.Outcome == LaunchLineOutcome::Read) {
+    const std::int16_t proxyType = values.ProxyType.value_or(kDirectConnection);
+    const bool socks = proxyType == kSocks5Connection;
+    const auto unusable = [](const std::optional<std::int32_t>& p) {
+      return p && (*p < kLowestPort || *p > kHighestPort);
+    };
+    if ((proxyType == kDirectConnection || socks) && unusable(values.ServerPort)) {
+      values.Outcome = LaunchLineOutcome::Failed;
+      values.FailedField = kServerPort;
+    } else if (socks && unusable(values.ProxyPort)) {
+      values.Outcome = LaunchLineOutcome::Failed;
+      values.FailedField = kProxyPort;
+    }
+  }
   return values;
 }
 

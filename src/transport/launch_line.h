@@ -47,12 +47,12 @@ struct LaunchLineValues {
   std::optional<std::string> LoginName;
   std::optional<std::string> LoginTicket;
   std::optional<std::string> ServerHost;
-  std::optional<std::int16_t> ServerPort;
+  std::optional<std::int32_t> ServerPort;
   std::optional<std::string> LocationText;
   std::optional<double> TailNumber;
   std::optional<std::int16_t> ProxyType;
   std::optional<std::string> ProxyHost;
-  std::optional<std::int16_t> ProxyPort;
+  std::optional<std::int32_t> ProxyPort;
   std::optional<std::string> ProxyUser;
   std::optional<std::string> ProxyPassword;
   std::optional<bool> AltLobbyMode;
@@ -71,6 +71,13 @@ LaunchLineValues ParseLaunchLine(std::string_view line);
 // blanks around a number, halves rounded to even; nullopt for no number or
 // one out of range.
 std::optional<std::int16_t> ToInteger16(std::string_view text);
+// A port field: the text as a number (halves rounded to even) from -32768
+// to 65535; nullopt for anything else. A port that the line's connection
+// uses must be a TCP port, 1 to 65535 (the whole range its two bytes
+// carry), or the line fails.
+inline constexpr int kLowestPort = 1;
+inline constexpr int kHighestPort = 65535;
+std::optional<std::int32_t> ToPortField(std::string_view text);
 // The text as a number: nullopt unless the whole text (blanks aside) is one.
 std::optional<double> ToNumber(std::string_view text);
 

@@ -98,7 +98,8 @@ ProxyReport JudgeConnectReply(TransportState& transport, Socket& socket, std::ui
 void ResetProxyBuffer(TransportState& transport) { transport.ProxyBuffer.Reset(); }
 
 ProxyConnect ConnectToSock5Server(TransportState& transport, Socket& socket, EventLoop& loop,
-                                  const std::string& proxyHost, std::int16_t proxyPort, ReceivedBytes received) {
+                                  const std::string& proxyHost, std::uint16_t proxyPort,
+                                  ReceivedBytes received) {
   if (received == ReceivedBytes::KeepWholeMessages) {
     DropPartialMessage(transport.RecvRing);
   } else {
@@ -120,8 +121,8 @@ ProxyConnect ConnectToSock5Server(TransportState& transport, Socket& socket, Eve
   return ProxyConnect::Failed;
 }
 
-void SendProxyRequest(TransportState& transport, Socket& socket, EventLoop& loop, const ProxyRequestValues& values,
-                      std::function<void()> onReplyOverdue) {
+void SendProxyRequest(TransportState& transport, Socket& socket, EventLoop& loop,
+                      const ProxyRequestValues& values, std::function<void()> onReplyOverdue) {
   std::vector<std::uint8_t> request;
   switch (transport.ProxyStep) {
     case kProxySendGreeting:
@@ -143,8 +144,8 @@ void SendProxyRequest(TransportState& transport, Socket& socket, EventLoop& loop
                                   std::move(onReplyOverdue));
 }
 
-void SendProxyGreeting(TransportState& transport, Socket& socket, EventLoop& loop, const ProxyRequestValues& values,
-                       std::function<void()> onReplyOverdue) {
+void SendProxyGreeting(TransportState& transport, Socket& socket, EventLoop& loop,
+                       const ProxyRequestValues& values, std::function<void()> onReplyOverdue) {
   ResetProxyBuffer(transport);
   transport.ProxyStep = kProxySendGreeting;
   SendProxyRequest(transport, socket, loop, values, std::move(onReplyOverdue));

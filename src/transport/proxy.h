@@ -45,7 +45,7 @@ struct ProxyRequestValues {
   std::string_view User;
   std::string_view Password;
   std::string_view ServerHost;
-  std::int16_t ServerPort = 0;
+  std::uint16_t ServerPort = 0;
 };
 
 enum class ProxyConnect {
@@ -61,16 +61,17 @@ enum class ProxyConnect {
 // longer than a direct connection is waited for). Both rings are emptied
 // first, or only a partial message dropped with KeepWholeMessages.
 ProxyConnect ConnectToSock5Server(TransportState& transport, Socket& socket, EventLoop& loop,
-                                  const std::string& proxyHost, std::int16_t proxyPort, ReceivedBytes received);
+                                  const std::string& proxyHost, std::uint16_t proxyPort,
+                                  ReceivedBytes received);
 
 // Sends the request of ProxyStep 1, 3 or 5 and moves the step on to the
 // reply it awaits; onReplyOverdue runs when the proxy has not answered
 // within kProxyReplyWaitSeconds.
-void SendProxyRequest(TransportState& transport, Socket& socket, EventLoop& loop, const ProxyRequestValues& values,
-                      std::function<void()> onReplyOverdue);
+void SendProxyRequest(TransportState& transport, Socket& socket, EventLoop& loop,
+                      const ProxyRequestValues& values, std::function<void()> onReplyOverdue);
 // The first request, on a fresh proxy buffer.
-void SendProxyGreeting(TransportState& transport, Socket& socket, EventLoop& loop, const ProxyRequestValues& values,
-                       std::function<void()> onReplyOverdue);
+void SendProxyGreeting(TransportState& transport, Socket& socket, EventLoop& loop,
+                       const ProxyRequestValues& values, std::function<void()> onReplyOverdue);
 
 enum class ProxyReply {
   // No reply awaited, or not all of it there yet.

@@ -42,7 +42,7 @@ std::vector<std::uint8_t> Socks5UserPassword(std::string_view user, std::string_
   return request;
 }
 
-std::vector<std::uint8_t> Socks5Connect(std::string_view host, std::int16_t port) {
+std::vector<std::uint8_t> Socks5Connect(std::string_view host, std::uint16_t port) {
   std::vector<std::uint8_t> request{kSocksVersion, kSocksCommandConnect, 0, kSocksAddressIpv4};
   std::size_t start = 0;
   for (std::size_t k = 0; k < kIpv4Parts; ++k) {
@@ -55,9 +55,8 @@ std::vector<std::uint8_t> Socks5Connect(std::string_view host, std::int16_t port
     request.push_back(AddressByte(host.substr(start, end - start)));
     start = end + 1;
   }
-  const int value = port >= 0 ? port : 0;
-  request.push_back(static_cast<std::uint8_t>(value / 256));
-  request.push_back(static_cast<std::uint8_t>(value % 256));
+  request.push_back(static_cast<std::uint8_t>(port / 256));
+  request.push_back(static_cast<std::uint8_t>(port % 256));
   return request;
 }
 

@@ -26,7 +26,7 @@ std::vector<std::uint8_t> Socks5Greeting();
 std::vector<std::uint8_t> Socks5UserPassword(std::string_view user, std::string_view password);
 // host: a dotted IPv4 address; a part that is missing or no number from 0 to
 // 255 gives a 0 byte.
-std::vector<std::uint8_t> Socks5Connect(std::string_view host, std::int16_t port);
+std::vector<std::uint8_t> Socks5Connect(std::string_view host, std::uint16_t port);
 
 // The size of the whole CONNECT reply for its address type (byte 3), with
 // the name's length byte (byte 4) for a domain name; nullopt for a type that

@@ -2,7 +2,10 @@
 // number, read back onto the score board; where it lives and what happens
 // when it cannot be written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -196,18 +199,25 @@ TEST_F(HandHistoryTest, AHandNotInTheFileEmptiesTheNamesAndLeavesTheLists) {
   EXPECT_EQ(Board().State[0].Items(), before);
 }
 
-TEST_F(HandHistoryTest, ACountThatIsNoNumberEndsTheLoadThere) {
-  PlayHand(AllSeats({}));
+// A stored count the board never wrote: the load shows an empty board, never
+// the lists of the hand shown before beside some of the stored one's.
+TEST_F(HandHistoryTest, ARefusedLineCountShowsAnEmptyBoard) {
+  PlayHand(AllSeats({.Place = 2}));
+  PlayHand(AllSeats({.Place = 5}));  // hand 2 is on the board
   const std::filesystem::path path = program / "info.qv";
-  std::string text = ReadBytes(path);
-  const std::string from = "count( 1 )=3";
-  text.replace(text.find(from), from.size(), "count( 1 )=lots");
-  std::ofstream(path, std::ios::binary) << text;
-  for (int j = 0; j < 12; ++j) Board().State[j].Clear();
-  LoadHandHistory(*client, 1);
-  EXPECT_EQ(Board().State[0].ListCount(), 3);
-  EXPECT_EQ(Board().State[1].ListCount(), 0);
-  EXPECT_EQ(Board().State[6].ListCount(), 0);
+  const std::string saved = ReadBytes(path);
+  const std::string from = "count( 1 )=3";  // hand 1's, the first in the file
+  for (const char* count : {"lots", "-1", "1001", "3.5", "0x3"}) {
+    SCOPED_TRACE(count);
+    std::string text = saved;
+    text.replace(text.find(from), from.size(), std::string("count( 1 )=") + count);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    LoadHandHistory(*client, 2);
+    ASSERT_EQ(Board().State[1].List(1), "玩家获第 5 名");
+    LoadHandHistory(*client, 1);
+    for (int j = 0; j < 12; ++j) EXPECT_EQ(Board().State[j].ListCount(), 0) << j;
+    EXPECT_EQ(Board().ID[1].Caption, "玩家1");
+  }
 }
 
 TEST_F(HandHistoryTest, TheScoreButtonShowsTheLastHandAndTheHistoryButtonTheList) {
@@ -226,6 +236,81 @@ TEST_F(HandHistoryTest, TheScoreButtonShowsTheLastHandAndTheHistoryButtonTheList
   Form().AnNiu[kHandHistoryButton].Click();
   EXPECT_FALSE(hero.Visible);
 }
+
+// What lies at the history file's path when it is no file of ours: a save
+// fails with its notice, a load finds no hand, the program never waits on
+// it, and it and everything outside the program's folder stay as they were.
+struct ForeignHistoryCase {
+  const char* Name;
+  // Puts the thing at path; outside is a folder beyond the program's.
+  void (*Make)(const std::filesystem::path& path, const std::filesystem::path& outside);
+};
+
+// Every entry below the folder with its kind, size and bytes (a link's
+// target path, a regular file's content), so that any change shows.
+std::vector<std::string> Listing(const std::filesystem::path& folder) {
+  std::vector<std::string> out;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    struct stat info {};
+    ::lstat(entry.path().c_str(), &info);
+    std::string line = entry.path().string() + " mode " + std::to_string(info.st_mode) + " size " +
+                       std::to_string(info.st_size) + " mtime " + std::to_string(info.st_mtim.tv_sec) + "." +
+                       std::to_string(info.st_mtim.tv_nsec);
+    if (S_ISLNK(info.st_mode)) line += " -> " + std::filesystem::read_symlink(entry.path()).string();
+    if (S_ISREG(info.st_mode) && info.st_size < (1 << 20)) line += " " + ReadBytes(entry.path());
+    out.push_back(line);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class ForeignHistoryFileTest : public HandHistoryTest,
+                               public ::testing::WithParamInterface<ForeignHistoryCase> {};
+
+TEST_P(ForeignHistoryFileTest, IsNeitherReadNorWrittenAndNothingWaitsOnIt) {
+  const std::filesystem::path outside = root / "outside";
+  std::filesystem::create_directories(outside);
+  std::ofstream(outside / "notes.ini", std::ios::binary) << "[juNum:1]\nname( 0 )=outsider\ncount( 0 )=1\n";
+  const std::filesystem::path path = program / "info.qv";
+  GetParam().Make(path, outside);
+  const std::vector<std::string> before = Listing(root);
+
+  PlayHand(AllSeats({.Place = 4}));  // the hand's end saves the board
+  EXPECT_EQ(client->Table.HandsPlayed, 1);
+  EXPECT_EQ(Form().Sysmsg[1].Items(), Lines{"本盘战绩未能保存"});
+  EXPECT_TRUE(client->Connection.Timers[kReadyTimerTask].On) << "the table goes on";
+
+  const Lines shown = Board().State[0].Items();
+  LoadHandHistory(*client, 1);  // the record button's load
+  EXPECT_EQ(Board().ID[0].Caption, "") << "an empty history";
+  EXPECT_EQ(Board().State[0].Items(), shown);
+
+  EXPECT_EQ(Listing(root), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ForeignHistoryFileTest,
+    ::testing::Values(ForeignHistoryCase{"ANamedPipe",
+                                         [](const std::filesystem::path& path, const std::filesystem::path&) {
+                                           ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                                         }},
+                      ForeignHistoryCase{
+                          "ASymbolicLinkOutOfTheFolder",
+                          [](const std::filesystem::path& path, const std::filesystem::path& outside) {
+                            std::filesystem::create_symlink(outside / "notes.ini", path);
+                          }},
+                      ForeignHistoryCase{"AFolder",
+                                         [](const std::filesystem::path& path, const std::filesystem::path&) {
+                                           std::filesystem::create_directory(path);
+                                           std::ofstream(path / "inside", std::ios::binary) << "x";
+                                         }},
+                      ForeignHistoryCase{"A100MegabyteFile",
+                                         [](const std::filesystem::path& path, const std::filesystem::path&) {
+                                           std::ofstream(path, std::ios::binary)
+                                               << "[juNum:1]\nname( 0 )=huge\n";
+                                           std::filesystem::resize_file(path, 100u << 20);
+                                         }}),
+    [](const ::testing::TestParamInfo<ForeignHistoryCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace kelmar

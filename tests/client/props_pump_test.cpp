@@ -251,8 +251,7 @@ TEST_F(PropsPumpTest, APluginThatStopsMidwayEndsTheTicksPolling) {
 
 TEST_F(PropsPumpTest, WithNothingToFetchTheHeldResultIsStillShown) {
   client->Table.ScoreStepPending = true;
-  client->Table.ResultRowCount = 5;
-  client->Table.ResultSeatsTaken = 0x3E;  // all but the held row's own seat
+  client->Table.ResultRowCount = 5;  // five rows are in; the held one is the sixth
   loop.Advance(kTickMs);
   EXPECT_EQ(plugin->fetched, 0);
   EXPECT_FALSE(client->Table.ScoreStepPending);

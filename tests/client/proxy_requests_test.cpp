@@ -42,13 +42,15 @@ TEST(ProxyRequests, TheUserNameAndPasswordGoOutInGbkWithTheirByteCounts) {
 TEST(ProxyRequests, TheConnectCarriesTheDottedAddressAndThePortHighByteFirst) {
   struct Case {
     const char* host;
-    std::int16_t port;
+    std::uint16_t port;
     Bytes address;  // the four address bytes and the two port bytes
   };
   const Case cases[] = {
       {"10.0.0.7", 4321, {10, 0, 0, 7, 16, 225}},
       {"127.0.0.1", 8000, {127, 0, 0, 1, 0x1F, 0x40}},
       {"255.255.255.255", 32767, {255, 255, 255, 255, 127, 255}},
+      {"127.0.0.1", 40000, {127, 0, 0, 1, 0x9C, 0x40}},
+      {"127.0.0.1", 65535, {127, 0, 0, 1, 255, 255}},
       // What is no number from 0 to 255 gives no address byte.
       {"1.2.x.4", 80, {1, 2, 0, 4, 0, 80}},
       {"1.2.3", 80, {1, 2, 3, 0, 0, 80}},

@@ -76,7 +76,6 @@ TEST_F(PumpTickTest, AHeldResultRowIsStillShownAfterTheTableClosedUnderIt) {
   TableState& table = client->Table;
   table.PropShowPhase = PropShow::RowHeld;
   table.ResultRowCount = 5;  // the other five seats' rows are in; the own one is held
-  table.ResultSeatsTaken = 0x3E;
   table.HeldResultRow.SetCode(kHandResultRow);
   table.HeldResultRow.SetSeatBit(kOwnSeatBit);
   table.ScoreStepPending = true;

@@ -394,13 +394,38 @@ TEST_F(ChestWinningsTest, InsideARoundSunScoreKeepsRunningAcrossHands) {
   EXPECT_EQ(List().sunScore[2].Caption, "80");  // the running total, not the last chest alone
 }
 
-TEST_F(ResultBoardTest, ASeatsSecondRowReplacesItsFirstAndNeverCountsTwice) {
-  const auto rows = SixResultRows(AllSeats({}));
+// A server that sends one seat's row twice and leaves another out still
+// gives the user a board to read, a countdown and a ready button.
+TEST_F(ResultBoardTest, SixRowsWithOneSeatRepeatedDrawTheBoardWithTheLaterRow) {
+  HandOutcomes first = AllSeats({.Place = 3});
+  first[4].Place = 6;
+  HandOutcomes later = first;
+  later[4].Place = 2;
+  const auto rows = SixResultRows(first);
+  const auto laterRows = SixResultRows(later);
   for (int s = 0; s < 5; ++s) Dispatch(rows[s]);
-  Dispatch(rows[4]);
-  EXPECT_EQ(List().Num.ListCount(), 0) << "five seats are not a board";
-  Dispatch(rows[5]);
-  EXPECT_EQ(List().Num.ListCount(), 1);
+  EXPECT_EQ(List().Num.ListCount(), 0) << "five rows are not a board";
+  Dispatch(laterRows[4]);  // seat 4 again; seat 5 never sends
+
+  EXPECT_EQ(List().Num.Items(), Lines{"     1"});
+  EXPECT_TRUE(Board().Visible);
+  EXPECT_EQ(Board().State[4].List(1), "玩家获第 2 名") << "the later row replaced the earlier";
+  EXPECT_EQ(client->Table.ResultRowCount, 0);
+  EXPECT_TRUE(client->Connection.Timers[kReadyTimerTask].On);
+  EXPECT_EQ(Form().Number.Caption, "12");
+  EXPECT_TRUE(Form().Number.Visible);
+  EXPECT_FALSE(client->Table.ToolbarState[kReadyButton]) << "the ready button can be pressed";
+  EXPECT_FALSE(client->Connection.HandOver);
+
+  // The ready button sends the ready message.
+  socket.ClearSent();
+  Form().TimerBong.Enabled = true;
+  RaiseClick(Form().AnNiu[kReadyButton]);
+  loop.Advance(2 * kTickMs);
+  bool readySent = false;
+  for (const NetMessage& sent : Sent()) readySent = readySent || sent.Code() == kReadyMessage;
+  EXPECT_TRUE(readySent);
+  EXPECT_TRUE(client->Table.ToolbarState[kReadyButton]);
 }
 
 TEST_F(ResultBoardTest, RowsOfAHandCutShortNeverCompleteTheNextHandsBoard) {
@@ -420,7 +445,6 @@ TEST_F(ResultBoardTest, LeavingTheTableForgetsTheRowsTaken) {
   for (int s = 0; s < 4; ++s) Dispatch(rows[s]);
   ResetTable(*client);
   EXPECT_EQ(client->Table.ResultRowCount, 0);
-  EXPECT_EQ(client->Table.ResultSeatsTaken, 0);
   // The two seats that were missing make no board of the rows before.
   Dispatch(rows[4]);
   Dispatch(rows[5]);

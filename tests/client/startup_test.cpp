@@ -139,6 +139,67 @@ TEST_F(StartupTest, AProxyThatSendsMoreThanItsBufferHoldsIsJudgedAndEndsNothing)
   }
 }
 
+// Both ports take the whole range a TCP port has; the start-up fails for
+// anything else, with the field named.
+TEST_F(StartupTest, PortsFrom1To65535AreTakenAndAnyOtherValueFailsTheStartUp) {
+  struct PortCase {
+    const char* text;
+    int port;  // 0: the start-up fails
+  };
+  const PortCase cases[] = {
+      {"1", 1},         {"8000", 8000},     {"32767", 32767}, {"32768", 32768}, {"40000", 40000},
+      {"65535", 65535}, {"40000.5", 40000}, {" 443 ", 443},   {"0", 0},         {"-1", 0},
+      {"-40000", 0},    {"-32769", 0},      {"65536", 0},     {"70000", 0},     {"1e9", 0},
+      {"", 0},          {"x", 0},
+  };
+  for (const bool proxy : {false, true}) {
+    for (const PortCase& c : cases) {
+      SCOPED_TRACE(std::string(proxy ? "ProxyPort " : "ServerPort ") + "\"" + c.text + "\"");
+      environment.FailureLines.clear();
+      const std::size_t attemptsBefore = socket.ConnectAttempts().size();
+      const std::string line = proxy ? std::string("n$t$1.2.3.4$8000$loc$5$9.9.9.9$") + c.text + "$u$p$"
+                                     : std::string("n$t$1.2.3.4$") + c.text + "$loc$";
+      const bool started = Start(line);
+      EXPECT_EQ(started, c.port != 0);
+      if (c.port == 0) {
+        EXPECT_EQ(endCode, kStartupFailedStatus);
+        EXPECT_EQ(environment.FailureLines,
+                  std::vector<std::string>{std::string("start-up failed: the launch line's ") +
+                                           (proxy ? "ProxyPort" : "ServerPort") + " cannot be taken"});
+        EXPECT_EQ(socket.ConnectAttempts().size(), attemptsBefore) << "nothing was connected";
+      } else {
+        ASSERT_EQ(socket.ConnectAttempts().size(), attemptsBefore + 1);
+        EXPECT_EQ(socket.ConnectAttempts().back().Host, proxy ? "9.9.9.9" : "1.2.3.4");
+        EXPECT_EQ(socket.ConnectAttempts().back().Port, c.port);
+        EXPECT_EQ(proxy ? client->Connection.ProxyPort : client->Connection.ServerPort, c.port);
+      }
+      client.reset();
+    }
+  }
+}
+
+// A port field the line's connection never reads keeps any 16-bit number
+// the lobby writes there, as the start-up always took it.
+TEST_F(StartupTest, APortTheConnectionDoesNotUseMayBeAnyNumber) {
+  struct UnusedCase {
+    const char* what;
+    std::string line;
+    std::size_t connects;
+  };
+  const UnusedCase cases[] = {
+      {"a proxy port of 0 on a direct line", "n$t$1.2.3.4$8000$loc$0$$0$$$0$$$1$0$", 1},
+      {"a negative proxy port on a direct line", "n$t$1.2.3.4$8000$loc$0$ph$-1$", 1},
+      {"a server port of 0 with no connection", "n$t$1.2.3.4$0$loc$3$", 0},
+  };
+  for (const UnusedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t attemptsBefore = socket.ConnectAttempts().size();
+    EXPECT_TRUE(Start(c.line));
+    EXPECT_EQ(socket.ConnectAttempts().size(), attemptsBefore + c.connects);
+    client.reset();
+  }
+}
+
 struct FailCase {
   const char* what;
   std::string line;
@@ -154,14 +215,16 @@ TEST_F(StartupTest, AFailedStartRestoresTheLobbyAndEndsWithoutAMessage) {
   const FailCase cases[] = {
       {"only field ends: the port is empty", "$$$$$$$$", "the launch line's ServerPort cannot be taken"},
       {"a port that is no number", "n$t$h$abc$loc$", "the launch line's ServerPort cannot be taken"},
-      {"a port above 32767", "n$t$h$40000$loc$", "the launch line's ServerPort cannot be taken"},
+      {"a port above 65535", "n$t$h$65536$loc$", "the launch line's ServerPort cannot be taken"},
       {"an empty numeric field", "n$t$h$8000$loc$$", "the launch line's ProxyType cannot be taken"},
       {"a proxy type that is no number", "n$t$h$8000$loc$x$", "the launch line's ProxyType cannot be taken"},
-      {"a proxy port that is no number", "n$t$h$8000$loc$5$ph$p$", "the launch line's ProxyPort cannot be taken"},
+      {"a proxy port that is no number", "n$t$h$8000$loc$5$ph$p$",
+       "the launch line's ProxyPort cannot be taken"},
       {"a proxy user of 256 bytes", "n$t$h$8000$loc$5$ph$1080$" + Repeat("u", 256) + "$",
        "the launch line's ProxyUser cannot be taken"},
       {"a proxy password of 256 bytes in 128 characters",
-       "n$t$h$8000$loc$5$ph$1080$u$" + Repeat("密", 128) + "$", "the launch line's ProxyPassword cannot be taken"},
+       "n$t$h$8000$loc$5$ph$1080$u$" + Repeat("密", 128) + "$",
+       "the launch line's ProxyPassword cannot be taken"},
       {"a double-byte login name", "玩家$t$h$8000$loc$", "the login name does not fit the login message"},
       {"a double-byte ticket", "n$票$h$8000$loc$", "the login ticket does not fit the login message"},
       {"a login name of 257 characters", Repeat("a", 257) + "$t$h$8000$loc$",
@@ -223,7 +286,8 @@ TEST_F(StartupTest, ASecondCopyShowsItsMessageRestoresTheLobbyAndEnds) {
   EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
   EXPECT_TRUE(socket.ConnectAttempts().empty());
   EXPECT_EQ(endCode, kStartupFailedStatus);
-  EXPECT_EQ(environment.FailureLines, std::vector<std::string>{"start-up failed: another copy is already running"});
+  EXPECT_EQ(environment.FailureLines,
+            std::vector<std::string>{"start-up failed: another copy is already running"});
 }
 
 TEST_F(StartupTest, ALobbyThatIsGoneEndsTheStartWithoutAMessage) {
@@ -232,14 +296,16 @@ TEST_F(StartupTest, ALobbyThatIsGoneEndsTheStartWithoutAMessage) {
   EXPECT_TRUE(box.Boxes.empty());
   EXPECT_FALSE(windows.IsListening("Vostrel"));
   EXPECT_EQ(endCode, kStartupFailedStatus);
-  EXPECT_EQ(environment.FailureLines, std::vector<std::string>{"start-up failed: the lobby window was not found"});
+  EXPECT_EQ(environment.FailureLines,
+            std::vector<std::string>{"start-up failed: the lobby window was not found"});
 }
 
 TEST_F(StartupTest, AProgramFolderThatCannotBeFoundFailsTheStart) {
   environment.Folder.clear();
   EXPECT_FALSE(Start());
   EXPECT_EQ(endCode, kStartupFailedStatus);
-  EXPECT_EQ(environment.FailureLines, std::vector<std::string>{"start-up failed: the program's folder could not be found"});
+  EXPECT_EQ(environment.FailureLines,
+            std::vector<std::string>{"start-up failed: the program's folder could not be found"});
   EXPECT_EQ(SysCommandsToLobby(), std::vector<std::uint32_t>{SC_RESTORE});
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "connection/connection.h"
 #include "connection/table_status.h"
 #include "dispatch_fixture.h"
 #include "platform/forms/forms_host.h"
@@ -114,23 +115,29 @@ TEST_P(WebPanelStateTest, EndsInItsState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, WebPanelStateTest,
-    ::testing::Values(
-        PanelCase{"AdvertLoads", {kGoodPage}, {}, true, false, false, false},
-        // Hidden, and its error page completing does not bring it back.
-        PanelCase{"AdvertFails", {kBadPage}, {}, false, true, false, false},
-        // A later address makes it visible at once; its page's completion
-        // leaves it as it is.
-        PanelCase{"AdvertFailsThenLoads", {kBadPage, kGoodPage}, {}, true, true, false, false},
-        PanelCase{"ShuffleLoads", {}, {kGoodPage}, false, false, true, false},
-        PanelCase{"ShuffleFails", {}, {kBadPage}, false, false, false, true},
-        // Shown at every show, hidden again when its page completes.
-        PanelCase{"ShuffleFailsThenLoads", {}, {kBadPage, kGoodPage}, false, false, false, true}),
+    ::testing::Values(PanelCase{"AdvertLoads", {kGoodPage}, {}, true, false, false, false},
+                      // Hidden, and its error page completing does not bring it back.
+                      PanelCase{"AdvertFails", {kBadPage}, {}, false, true, false, false},
+                      // A later address makes it visible at once; its page's completion
+                      // leaves it as it is.
+                      PanelCase{"AdvertFailsThenLoads", {kBadPage, kGoodPage}, {}, true, true, false, false},
+                      PanelCase{"ShuffleLoads", {}, {kGoodPage}, false, false, true, false},
+                      PanelCase{"ShuffleFails", {}, {kBadPage}, false, false, false, true},
+                      // Shown at every show, hidden again when its page completes.
+                      PanelCase{
+                          "ShuffleFailsThenLoads", {}, {kBadPage, kGoodPage}, false, false, false, true}),
     [](const ::testing::TestParamInfo<PanelCase>& info) { return info.param.Name; });
 
 TEST_F(WebPanelsTest, OnlyWebPagesAreNavigatedInEitherPanel) {
-  const std::vector<std::string> refused = {"file:///etc/passwd", "javascript:alert(1)", "about:blank",
-                                            "ftp://host/x",       "http://",             "http:///x",
-                                            "http://a b/",        "http://a\\b/",        ""};
+  const std::vector<std::string> refused = {"file:///etc/passwd",
+                                            "javascript:alert(1)",
+                                            "about:blank",
+                                            "ftp://host/x",
+                                            "http://",
+                                            "http:///x",
+                                            "http://a b/",
+                                            "http://a\\b/",
+                                            ""};
   for (const std::string& url : refused) {
     SCOPED_TRACE(url);
     Form().WebBrowser1.Navigate(url);
@@ -165,6 +172,64 @@ TEST_F(WebPanelsTest, TheShuffleCaptionCyclesEvery300Milliseconds) {
   EXPECT_EQ(captions, (std::vector<std::string>{base + "..", base + "..", base + "...", base + "....",
                                                 base + ".....", base + ".."}));
 }
+
+// Each way the seat-shuffle screen goes down: a table just seated (the user
+// at seat 0) shows it, then one message or the leave takes it down.
+struct HideCase {
+  const char* Name;
+  void (*TakeDown)(WebPanelsTest&);
+};
+
+class ShuffleScreenHideTest : public WebPanelsTest, public ::testing::WithParamInterface<HideCase> {
+ public:
+  using WebPanelsTest::Dispatch;
+  Client& TheClient() { return *client; }
+};
+
+TEST_P(ShuffleScreenHideTest, TakesTheScreenDownAndStopsTheCaption) {
+  SeatTable(0);
+  LoginWithAdvert(kGoodPage);
+  ShowShuffle();
+  ASSERT_TRUE(Form().TimerShuffle.Enabled);
+  ASSERT_TRUE(Form().WebBrowser2.Visible);
+  client->Table.ShufflePending = true;
+
+  GetParam().TakeDown(*this);
+  loop.Advance(0);
+  EXPECT_FALSE(Form().TimerShuffle.Enabled);
+  EXPECT_FALSE(Form().LblShuffle.Visible);
+  EXPECT_FALSE(Form().ImgShuffle.Visible);
+  EXPECT_FALSE(Form().WebBrowser2.Visible);
+  EXPECT_FALSE(client->Table.ShufflePending);
+  // No tick moves the caption on any more.
+  const std::string caption = Form().LblShuffle.Caption;
+  loop.Advance(1200);
+  EXPECT_EQ(Form().LblShuffle.Caption, caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ShuffleScreenHideTest,
+    ::testing::Values(
+        HideCase{"LeavingTheTable",
+                 [](WebPanelsTest& t) { SendLeave(static_cast<ShuffleScreenHideTest&>(t).TheClient()); }},
+        HideCase{"PlayerInfo",
+                 [](WebPanelsTest& t) {
+                   Seat newcomer = SixSeats()[3];
+                   newcomer.Nickname = "newcomer";
+                   static_cast<ShuffleScreenHideTest&>(t).Dispatch(PlayerInfoMsg(newcomer, 1));
+                 }},
+        HideCase{"PlayerLeft",
+                 [](WebPanelsTest& t) {
+                   static_cast<ShuffleScreenHideTest&>(t).Dispatch(PlayerLeftMsg(SixSeats()[2].Account));
+                 }},
+        HideCase{"AnotherSeatOutOfCoins",
+                 [](WebPanelsTest& t) {
+                   msg::TableStatus notice;
+                   notice.Kind = 3;
+                   notice.OutOfCoinsSeats = 1 << 4;
+                   static_cast<ShuffleScreenHideTest&>(t).Dispatch(StatusMsg(notice));
+                 }}),
+    [](const ::testing::TestParamInfo<HideCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace kelmar

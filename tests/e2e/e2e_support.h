@@ -19,9 +19,9 @@ inline const std::string kKelmarPath = KELMAR_BINARY_DIR "/bin/kelmar";
 inline const std::string kLobbyPath = KELMAR_BINARY_DIR "/tools/lobby/lobby";
 inline const std::string kTableServerPath = KELMAR_BINARY_DIR "/tools/table-server/table-server";
 
-// The launch line carries the server port as a 16-bit signed number, so a
-// test server needs a port below 32768; the kernel's own choice for port 0
-// lies above it. Ports are tried from a random point of this range.
+// Test servers listen in 20000..32767, below the kernel's own choices for
+// port 0, so that no connection the machine makes takes their port. Ports
+// are tried from a random point of this range.
 inline constexpr int kLowPortFirst = 20000;
 inline constexpr int kLowPortLast = 32767;
 int RandomLowPort();
@@ -148,7 +148,8 @@ class RealWindowTest : public VirtualScreenTest {
   }
   // A click at a point of the table window, in its pixels.
   bool ClickAt(const std::string& window, int x, int y) {
-    return Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}) && Xdo({"click", "1"});
+    return Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}) &&
+           Xdo({"click", "1"});
   }
 
   // The table server (bots at once, the seed given), and the client the
@@ -166,10 +167,10 @@ class RealWindowTest : public VirtualScreenTest {
     seated.Server = StartTableServer(
         {"--exit-after-client", "--stdin-commands", "--bot-delay-ms", "0", "--seed", seed}, Env(), port);
     ASSERT_TRUE(seated.Server) << "the table server did not come up";
-    seated.Lobby = std::make_unique<ChildProcess>(ChildProcess::Options{
-        .Args = {kLobbyPath, "--client", kKelmarPath, "--launch-line",
-                 "e2e$tkt-1$127.0.0.1$" + std::to_string(port) + "$上海$"},
-        .Env = Env()});
+    seated.Lobby = std::make_unique<ChildProcess>(
+        ChildProcess::Options{.Args = {kLobbyPath, "--client", kKelmarPath, "--launch-line",
+                                       "e2e$tkt-1$127.0.0.1$" + std::to_string(port) + "$上海$"},
+                              .Env = Env()});
     const std::optional<std::string> started =
         seated.Lobby->WaitForLineStartingWith(ChildProcess::Stream::Out, "client started pid ", limitSeconds);
     ASSERT_TRUE(started.has_value());

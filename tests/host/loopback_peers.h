@@ -1,7 +1,7 @@
 #pragma once
 // The real peers of the client on 127.0.0.1: the table server and Debian's
-// microsocks as the SOCKS5 proxy. The launch line carries ports as 16-bit
-// signed numbers, so both listen below 32768, on a port tried at random.
+// microsocks as the SOCKS5 proxy, each on a port tried at random in
+// 20000..32767, away from the kernel's own choices, or on a port given.
 #include <memory>
 #include <string>
 
@@ -20,5 +20,11 @@ std::unique_ptr<PeerProcess> StartTableServer(EventLoop& loop, const QStringList
 // With a user name, the proxy asks every client for it and the password.
 std::unique_ptr<PeerProcess> StartMicrosocks(EventLoop& loop, const std::string& user,
                                              const std::string& password, int& port);
+// The same on exactly this port: nullptr when they do not listen there.
+std::unique_ptr<PeerProcess> StartTableServerOn(EventLoop& loop, const QStringList& options, int port);
+std::unique_ptr<PeerProcess> StartMicrosocksOn(EventLoop& loop, const std::string& user,
+                                               const std::string& password, int port);
+// Whether nothing listens on this port of 127.0.0.1 and it may be taken.
+bool PortIsFree(int port);
 
 }  // namespace kelmar

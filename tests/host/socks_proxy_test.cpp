@@ -105,5 +105,38 @@ TEST_F(SocksProxyTest, ALinkDroppedMidHandIsWonBackThroughTheProxyAndTheHandGoes
   EXPECT_EQ(host.socket.State(), kSockConnected);
 }
 
+// A game server on a port above 32767 is reached, directly and through a
+// proxy that listens above 32767 too. Both variants run one after the
+// other in this one test, as they share the server's port.
+TEST_F(SocksProxyTest, ALaunchLineWithPort40000ReachesTheServerOnIt) {
+  constexpr int kServerPort = 40000;
+  constexpr int kProxyPort = 40001;
+  ASSERT_TRUE(PortIsFree(kServerPort)) << "port 40000 of 127.0.0.1 is taken: this test needs it free";
+  ASSERT_TRUE(PortIsFree(kProxyPort)) << "port 40001 of 127.0.0.1 is taken: this test needs it free";
+  struct Case {
+    const char* what;
+    bool throughProxy;
+  };
+  for (const Case& c : {Case{"direct", false}, Case{"through the proxy", true}}) {
+    SCOPED_TRACE(c.what);
+    host.client.reset();
+    proxy.reset();
+    server.reset();
+    server = StartTableServerOn(host.loop, {"--max-seconds", "60", "--idle-exit", "30"}, kServerPort);
+    ASSERT_NE(server, nullptr) << "the table server did not listen on 40000";
+    std::string line = "player$secret$127.0.0.1$40000$北京$";
+    if (c.throughProxy) {
+      proxy = StartMicrosocksOn(host.loop, "", "", kProxyPort);
+      ASSERT_NE(proxy, nullptr) << "microsocks did not listen on 40001";
+      line = ProxyLaunchLine(kServerPort, kProxyPort);
+    }
+    host.Start(line);
+    ASSERT_TRUE(host.WaitFor([&] { return host.client->Connection.LoggedIn; })) << server->AllLines();
+    EXPECT_EQ(host.client->Connection.ServerPort, kServerPort);
+    EXPECT_TRUE(host.box.Boxes.empty());
+    EXPECT_TRUE(server->WaitForLine(host.loop, "recv code=18 login name=player")) << server->AllLines();
+  }
+}
+
 }  // namespace
 }  // namespace kelmar

@@ -20,8 +20,6 @@
 #include <string>
 
 #include "app/start.h"
-#include "state/client.h"
-#include "view/main_form.h"
 #include "connection/connection.h"
 #include "host/disk_files.h"
 #include "host/file_instance_lock.h"
@@ -34,10 +32,12 @@
 #include "host/qt_screen.h"
 #include "host/qt_socket.h"
 #include "lobby_process.h"
-#include "play/play.h"
-#include "runtime_dir_fixture.h"
 #include "platform/prop_plugin.h"
 #include "platform/sound_device.h"
+#include "play/play.h"
+#include "runtime_dir_fixture.h"
+#include "state/client.h"
+#include "view/main_form.h"
 #include "wait_until.h"
 
 namespace kelmar {
@@ -48,8 +48,7 @@ const QString kTableServer = QStringLiteral(KELMAR_BINARY_DIR "/tools/table-serv
 // The table server as a child whose log is read while the client runs.
 class TableServer {
  public:
-  // The launch line carries the port as a 16-bit signed number, so the
-  // server is given a free one below 32768.
+  // The server is given a free port below the kernel's own choices.
   bool Start(EventLoop& loop) {
     std::mt19937 pick(std::random_device{}());
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -105,8 +104,9 @@ class TablePlayTest : public RuntimeDirTest {
 
   void StartClient(int port) {
     const std::string line = "e2e$tkt-4711$127.0.0.1$" + std::to_string(port) + "$上海$";
-    client_ = std::make_unique<Client>(
-        ClientServices{loop_, socket_, windows_, msgBox_, screen_, *lock_, plugins_, files_, environment_, sound_, &host_}, line);
+    client_ = std::make_unique<Client>(ClientServices{loop_, socket_, windows_, msgBox_, screen_, *lock_,
+                                                      plugins_, files_, environment_, sound_, &host_},
+                                       line);
     kelmar::StartClient(*client_);
   }
 

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <vector>
 
+#include "shared/text.h"
 #include "support/temp_folder.h"
 namespace kelmar {
 namespace {
@@ -259,6 +260,66 @@ TEST_F(IniProfile, UnusablePathsFailQuietly) {
   EXPECT_EQ(GetProfileString("", "S", "k", "d"), "d");
   EXPECT_TRUE(fs::is_directory(folder_));
   EXPECT_EQ(EntriesInFolder(), 0u);
+}
+
+// The largest file read or written is 16 MiB; a larger one is no file of
+// ours: it reads as missing and no write replaces it. A write that would
+// make the file larger fails and leaves it.
+TEST_F(IniProfile, FilesUpTo16MiBAreReadAndWrittenAndALargerOneIsLeftAlone) {
+  struct Case {
+    std::size_t size;
+    bool read;
+    bool written;  // a key of four bytes with its line break added
+  };
+  const Case cases[] = {
+      {kProfileFileMaxBytes - 4, true, true},
+      {kProfileFileMaxBytes - 3, true, false},
+      {kProfileFileMaxBytes, true, false},
+      {kProfileFileMaxBytes + 1, false, false},
+  };
+  const std::string head = "[S]\nk=v\n;";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    const std::string content = head + std::string(c.size - head.size() - 1, 'x') + "\n";
+    ASSERT_EQ(content.size(), c.size);
+    SetContent(content);
+    EXPECT_EQ(Get("S", "k"), c.read ? "v" : "<default>");
+    EXPECT_EQ(WriteProfileString(file_, "S", "n", "1"), c.written);
+    EXPECT_EQ(Get("S", "n"), c.written ? "1" : "<default>");
+    if (!c.written) {
+      EXPECT_EQ(Content(), content);
+    }
+  }
+}
+
+// A snapshot answers many reads from one reading of the file, each as the
+// profile functions would: the first section and the first key of a name,
+// names without ASCII case, a GBK second byte that looks like "[" no header.
+TEST_F(IniProfile, ASnapshotAnswersAsTheProfileFunctionsFromTheFileAsItWasRead) {
+  SetContent(Utf8ToGbk("[Main]\nKey=1\nkey=2\n [ main ] \nother=3\n[画]\n值 = 中文 \n") + "\x81[S2]\n" +
+             "[S2]\nx=4\n");
+  const ProfileSnapshot snapshot(file_);
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"main", "KEY", "1"},  {"Main", "other", "-"}, {"画", "值", "中文"}, {"S2", "x", "4"},
+      {"missing", "x", "-"}, {" S2 ", " x ", "4"},   {"画", "中", "-"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+      EXPECT_EQ(snapshot.GetString(c.section, c.key, "-"), c.value);
+      if (round == 0) {
+        EXPECT_EQ(GetProfileString(file_, c.section, c.key, "-"), c.value);
+      }
+    }
+    // What is written later is not in the snapshot.
+    ASSERT_TRUE(WriteProfileString(file_, "S2", "x", "5"));
+  }
+  EXPECT_EQ(Get("S2", "x"), "5");
 }
 
 }  // namespace
