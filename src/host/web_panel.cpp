@@ -79,7 +79,15 @@ QWidget* EnsureView(QWidget& panel, WebBrowser& browser) {
 
 }  // namespace
 
-void PrepareWebPanels() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+void PrepareWebPanels() {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The windows paint in software. On X, without a GL integration the
+  // shared context fails at once instead of starting a GL driver with its
+  // threads for the whole run, and the engine, loaded later, composes its
+  // pages in software as well. Set only where the user set nothing.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+}
 
 void LoadWebPage(QWidget& panel, WebBrowser& browser, const std::string& url) {
   if (QWidget* view = EnsureView(panel, browser)) {

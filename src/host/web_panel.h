@@ -14,8 +14,9 @@ namespace kelmar {
 
 class WebBrowser;
 
-// Before the QApplication is made: the engine, loaded later on demand,
-// shares the windows' GL contexts. Loads nothing.
+// Before the QApplication is made: what the engine, loaded later on
+// demand, needs of the application (shared GL contexts, composition in
+// software). Loads nothing.
 void PrepareWebPanels();
 
 // Loads url into the panel's widget, making the page view on first use.

@@ -77,14 +77,30 @@ class WebEngineMappingTest : public ::testing::Test {
     client.Pid = std::stoi(started->substr(19));
     ASSERT_TRUE(server->WaitForLineStartingWith(Stream::Err, "send code=16 table-status", kLimit));
   }
-  // The client still plays: its keep-alive reaches the server.
+  // The client still plays: a keep-alive (one each 5 s) reaches the server
+  // after those it has had so far.
   bool StillPlays() {
-    return server->WaitForLineStartingWith(Stream::Err, "recv code=24", kLimit).has_value();
+    int seen = 0;
+    for (const std::string& line : server->Lines(Stream::Err))
+      seen += line.starts_with("recv code=24") ? 1 : 0;
+    int count = 0;
+    const auto later = [&](const std::string& line) {
+      return line.starts_with("recv code=24") && ++count > seen;
+    };
+    return server->WaitForLine(Stream::Err, later, kLimit).has_value();
   }
   void End() { EndLobbyAndServer(*lobby, *server, client.Pid, kLimit); }
 
+  // From here on the programs run on an X server of their own.
+  void UseVirtualScreen() {
+    screen = StartVirtualScreen(runtime, kLimit);
+    ASSERT_TRUE(screen.has_value()) << "Xvfb did not come up";
+    env = screen->Env;
+  }
+
   TempDir runtime;
   EnvOverrides env = OffscreenEnv(runtime);
+  std::optional<VirtualScreen> screen;
   std::unique_ptr<ChildProcess> server;
   std::unique_ptr<ChildProcess> lobby;
   ClientPid client;
@@ -112,6 +128,23 @@ TEST_F(WebEngineMappingTest, TheAdvertPageLoadsTheEngineWhichFetchesIt) {
   EXPECT_TRUE(Maps(files, kEngineModule)) << Listed(files);
   EXPECT_TRUE(Maps(files, kEngineLibrary)) << Listed(files);
   page.CloseClient();
+  EXPECT_TRUE(StillPlays());
+  End();
+}
+
+// On an X server the engine, loaded after the application was made, must
+// still find what it needs of it: the client shows the page and plays on.
+TEST_F(WebEngineMappingTest, OnAnXServerTheAdvertPageLoadsTheEngineAndTheClientPlaysOn) {
+  ASSERT_TRUE(ScreenToolsInstalled());
+  UseVirtualScreen();
+  LoopbackListener page;
+  ASSERT_NE(page.Port(), 0);
+  Seat(kKelmarPath, "http://127.0.0.1:" + std::to_string(page.Port()) + "/ad");
+  ASSERT_TRUE(page.Accept(60)) << "the engine never asked for the page";
+  // Refused: the engine shows its error page in the panel.
+  page.CloseClient();
+  EXPECT_TRUE(Maps(MappedFiles(client.Pid), kEngineModule));
+  EXPECT_TRUE(StillPlays());
   EXPECT_TRUE(StillPlays());
   End();
 }
