@@ -1,8 +1,9 @@
 // Which libraries the real programs map: the seated client that shows no
 // web page, and the setup program, map no browser engine (and the setup
-// program no sound); the client maps the engine's module with its first
-// page, which the engine then fetches; and a client whose module is missing
-// plays on without pages. Read from /proc/PID/maps.
+// program no sound), and on an X server the client starts no GL driver; the
+// client maps the engine's module with its first page, which the engine then
+// fetches; and a client whose module is missing plays on without pages. Read
+// from /proc/PID/maps.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -113,6 +114,21 @@ TEST_F(WebEngineMappingTest, TheSeatedClientWithoutAPageMapsNoEngine) {
   ASSERT_TRUE(Maps(files, "libQt6Widgets.so")) << Listed(files);
   EXPECT_FALSE(Maps(files, "libQt6WebEngine")) << Listed(files);
   EXPECT_FALSE(Maps(files, kEngineModule)) << Listed(files);
+  End();
+}
+
+// The windows paint in software: on an X server no GL driver is started for
+// the run (it would bring its own threads and tens of megabytes).
+TEST_F(WebEngineMappingTest, OnAnXServerTheSeatedClientWithoutAPageMapsNoEngineAndNoGlDriver) {
+  ASSERT_TRUE(ScreenToolsInstalled());
+  UseVirtualScreen();
+  Seat(kKelmarPath, "");
+  ASSERT_TRUE(StillPlays());
+  const std::set<std::string> files = MappedFiles(client.Pid);
+  ASSERT_TRUE(Maps(files, "libQt6XcbQpa.so")) << Listed(files);
+  EXPECT_FALSE(Maps(files, "libQt6WebEngine")) << Listed(files);
+  EXPECT_FALSE(Maps(files, "libGLX_")) << Listed(files);
+  for (const std::string& name : files) EXPECT_FALSE(name.ends_with("_dri.so")) << name;
   End();
 }
 
