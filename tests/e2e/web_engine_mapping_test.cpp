@@ -27,6 +27,16 @@ constexpr double kLimit = 20.0;
 constexpr const char* kEngineLibrary = "libQt6WebEngineCore.so";
 constexpr const char* kEngineModule = "kelmar-web.so";
 
+// The browser engine's own code frees with a mismatched size, which
+// AddressSanitizer ends the client for; the normal build runs the tests that
+// load it.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_UNDER_ADDRESS_SANITIZER() \
+  GTEST_SKIP() << "the browser engine does not run under AddressSanitizer"
+#else
+#define SKIP_UNDER_ADDRESS_SANITIZER() (void)0
+#endif
+
 // The file names (without their folders) the process maps.
 std::set<std::string> MappedFiles(pid_t pid) {
   std::set<std::string> names;
@@ -133,6 +143,7 @@ TEST_F(WebEngineMappingTest, OnAnXServerTheSeatedClientWithoutAPageMapsNoEngineA
 }
 
 TEST_F(WebEngineMappingTest, TheAdvertPageLoadsTheEngineWhichFetchesIt) {
+  SKIP_UNDER_ADDRESS_SANITIZER();
   LoopbackListener page;
   ASSERT_NE(page.Port(), 0);
   Seat(kKelmarPath, "http://127.0.0.1:" + std::to_string(page.Port()) + "/ad");
@@ -151,6 +162,7 @@ TEST_F(WebEngineMappingTest, TheAdvertPageLoadsTheEngineWhichFetchesIt) {
 // On an X server the engine, loaded after the application was made, must
 // still find what it needs of it: the client shows the page and plays on.
 TEST_F(WebEngineMappingTest, OnAnXServerTheAdvertPageLoadsTheEngineAndTheClientPlaysOn) {
+  SKIP_UNDER_ADDRESS_SANITIZER();
   ASSERT_TRUE(ScreenToolsInstalled());
   UseVirtualScreen();
   LoopbackListener page;
