@@ -79,6 +79,10 @@ void EvictCaches() {
   benchmark::DoNotOptimize(other.data());
 }
 
+// The cold cases run a fixed number of times: only the sync is timed, so a
+// minimum time would run the eviction for minutes.
+constexpr benchmark::IterationCount kColdIterations = 200;
+
 // One sync of the host, timed alone; "cold" first evicts the caches.
 void TimedSync(benchmark::State& state, DealtTable& table) {
   if (state.range(0) == 1) EvictCaches();
@@ -104,8 +108,13 @@ void BM_SyncOneRaisedCard(benchmark::State& state) {
 BENCHMARK(BM_SyncOneRaisedCard)
     ->ArgName("cold")
     ->Arg(0)
-    ->Arg(1)
     ->MinTime(0.1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyncOneRaisedCard)
+    ->ArgName("cold")
+    ->Arg(1)
+    ->Iterations(kColdIterations)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -120,8 +129,13 @@ void BM_SyncUnchanged(benchmark::State& state) {
 BENCHMARK(BM_SyncUnchanged)
     ->ArgName("cold")
     ->Arg(0)
-    ->Arg(1)
     ->MinTime(0.1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SyncUnchanged)
+    ->ArgName("cold")
+    ->Arg(1)
+    ->Iterations(kColdIterations)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -1,10 +1,11 @@
 #pragma once
 // The web panels' pages, shown by the browser engine inside the panel's
-// widget. The engine starts with the first page any panel loads, so a run
-// that never loads a page never starts it. Loading never waits: the page's
-// events come later from Qt's loop, as a page that loaded (DownloadComplete,
-// DocumentComplete) or one that failed (NavigateError, then DownloadComplete
-// and DocumentComplete with the engine's error page).
+// widget. The engine is a module of its own (host/web_page_module.h), loaded
+// with the first page any panel loads, so a run that never loads a page
+// never maps it. Loading never waits: the page's events come later from
+// Qt's loop, as a page that loaded (DownloadComplete, DocumentComplete) or
+// one that failed (NavigateError, then DownloadComplete and DocumentComplete
+// with the engine's error page). Without the module every page fails so.
 #include <string>
 
 class QWidget;
@@ -13,8 +14,9 @@ namespace kelmar {
 
 class WebBrowser;
 
-// Before the QApplication is made: the engine, started later on demand,
-// shares the windows' GL contexts. Starts nothing.
+// Before the QApplication is made: what the engine, loaded later on
+// demand, needs of the application (shared GL contexts, composition in
+// software). Loads nothing.
 void PrepareWebPanels();
 
 // Loads url into the panel's widget, making the page view on first use.

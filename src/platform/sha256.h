@@ -1,6 +1,7 @@
 #pragma once
-// SHA-256, computed by libcrypto. The window endpoints name their sockets
-// by it.
+// SHA-256, computed here: a crypto library for the digest of a few bytes
+// would cost the program megabytes at every start. The window endpoints
+// name their sockets by it.
 #include <array>
 #include <cstdint>
 #include <span>

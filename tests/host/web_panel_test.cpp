@@ -1,6 +1,6 @@
-// The web panels on the real browser engine: a page from a loopback HTTP
-// server is fetched and shown in the advert panel, and a page on a refused
-// port hides the shuffle panel. The client runs on Qt's loop with the real
+// The web panels on the real browser engine, loaded from its module with the
+// first page: a page from a loopback HTTP server is fetched and shown in the
+// advert panel, and a page on a refused port hides the shuffle panel. The client runs on Qt's loop with the real
 // windows; its socket is the test's.
 #include "host/web_panel.h"
 
@@ -9,7 +9,6 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QWebEngineView>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -136,9 +135,14 @@ TEST_F(WebPanelTest, TheAdvertPageIsFetchedAndShownAndARefusedShufflePageHidesIt
   host.Sync();
   QWidget* panel = host.WidgetOf(Form().WebBrowser1);
   ASSERT_NE(panel, nullptr);
-  auto* view = panel->findChild<QWebEngineView*>();
+  // The page view comes from the engine's module, which this program does
+  // not link: it is known by its class name and properties alone.
+  QWidget* view = nullptr;
+  for (QWidget* child : panel->findChildren<QWidget*>()) {
+    if (child->inherits("QWebEngineView")) view = child;
+  }
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->title().toStdString(), "advert");
+  EXPECT_EQ(view->property("title").toString().toStdString(), "advert");
   EXPECT_EQ(view->contextMenuPolicy(), Qt::NoContextMenu);
 
   client->Table.ShufflePageUrl = "http://127.0.0.1:" + std::to_string(RefusedPort()) + "/ad.gamead";
