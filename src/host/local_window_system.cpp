@@ -22,6 +22,7 @@
 
 #include "host/peer_credentials.h"
 #include "host/runtime_folder.h"
+#include "host/window_endpoint_name.h"
 #include "platform/window_endpoint_wire.h"
 
 namespace kelmar {

@@ -1,7 +1,5 @@
 #include "platform/window_endpoint_wire.h"
 
-#include "platform/sha256.h"
-
 namespace kelmar {
 namespace {
 
@@ -21,17 +19,6 @@ std::string WindowEndpointFolder(std::string_view xdgRuntimeDir, unsigned uid) {
   std::string folder(xdgRuntimeDir);
   if (folder.back() != '/') folder += '/';
   return folder + "kelmar-windows";
-}
-
-std::string WindowEndpointName(std::string_view caption) {
-  Sha256Digest digest = Sha256(caption);
-  return ToHex(std::span(digest).first(16)) + ".sock";
-}
-
-std::string WindowEndpointPath(std::string_view folder, std::string_view caption) {
-  std::string path(folder);
-  if (path.empty() || path.back() != '/') path += '/';
-  return path + WindowEndpointName(caption);
 }
 
 std::array<std::uint8_t, kWindowMessageSize> EncodeWindowMessage(const WindowMessage& message) {

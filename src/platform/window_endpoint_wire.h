@@ -18,9 +18,8 @@ inline constexpr std::size_t kWindowAnswerSize = 4;
 // "<xdgRuntimeDir>/kelmar-windows", or "/tmp/kelmar-windows-<uid>" when the
 // variable is unset or empty.
 std::string WindowEndpointFolder(std::string_view xdgRuntimeDir, unsigned uid);
-// "<first 32 hex digits of SHA-256 of the caption's UTF-8>.sock"
-std::string WindowEndpointName(std::string_view caption);
-std::string WindowEndpointPath(std::string_view folder, std::string_view caption);
+// The endpoint's own name, from the caption's digest, is the host's
+// (host/window_endpoint_name.h).
 
 // Kind, message, wParam, lParam: four 32-bit numbers, lowest byte first.
 std::array<std::uint8_t, kWindowMessageSize> EncodeWindowMessage(const WindowMessage& message);

@@ -12,6 +12,7 @@
 
 #include "e2e/child_process.h"
 #include "e2e/e2e_support.h"
+#include "host/window_endpoint_name.h"
 #include "platform/window_endpoint_wire.h"
 
 namespace kelmar {

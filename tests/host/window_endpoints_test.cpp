@@ -11,6 +11,7 @@
 #include "host/qt_event_loop.h"
 #include "host/runtime_folder.h"
 #include "lobby_process.h"
+#include "host/window_endpoint_name.h"
 #include "platform/window_endpoint_wire.h"
 #include "runtime_dir_fixture.h"
 #include "wait_until.h"

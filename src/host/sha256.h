@@ -1,7 +1,7 @@
 #pragma once
-// SHA-256, computed here: a crypto library for the digest of a few bytes
-// would cost the program megabytes at every start. The window endpoints
-// name their sockets by it.
+// SHA-256 from Qt Core, which every program of ours loads anyway: the window
+// endpoints name their sockets by it, and a crypto library for the digest of
+// a caption would cost megabytes in every client.
 #include <array>
 #include <cstdint>
 #include <span>

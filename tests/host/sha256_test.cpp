@@ -1,4 +1,4 @@
-#include "platform/sha256.h"
+#include "host/sha256.h"
 
 #include <gtest/gtest.h>
 
