@@ -83,8 +83,13 @@ int TicksUntilAction(const Client& client) {
   // The first tick at which the slot's task runs, counting from now.
   const auto firstRun = [&](int slot, int period) { return std::max(1, period - c.Timers[slot].Counter); };
 
-  // Sending, connecting, blinking and the two countdowns act at every run.
-  if (c.Timers[kSendTask].On) actsIn(firstRun(kSendTask, kSendTaskPeriod));
+  // A send run with a message to take sends it; one that finds the ring
+  // short of a message only switches itself off, which nobody sees before
+  // the next handler.
+  if (c.Timers[kSendTask].On && client.Transport.SendRing.Waiting() >= kNetMessageSize) {
+    actsIn(firstRun(kSendTask, kSendTaskPeriod));
+  }
+  // Connecting, blinking and the two countdowns act at every run.
   if (c.Timers[kConnectTask].On) actsIn(firstRun(kConnectTask, kConnectTaskPeriod));
   if (c.Timers[kBlinkTask].On) actsIn(firstRun(kBlinkTask, kBlinkTaskPeriod));
   if (c.Timers[kTurnTimerTask].On && c.LoggedIn) actsIn(firstRun(kTurnTimerTask, kTurnTimerTaskPeriod));

@@ -278,8 +278,8 @@ TEST(PumpSleepTest, TheSameEventsGiveTheSameOutputsAtTheSameTimesAsATickEvery50M
 }
 
 // Logged in and seated between hands, the pump acts only for the keep-alive
-// every 5 s: its queued message goes out at the next tick, and the tick
-// after finds the ring empty.
+// every 5 s: its queued message goes out at the next tick. Beyond that the
+// timer comes only when the longest sleep has passed.
 TEST(PumpSleepTest, BetweenHandsOnlyTheKeepAliveWakesThePump) {
   World w(true);
   w.Guard([&] { w.loop.Advance(250); });
@@ -292,7 +292,7 @@ TEST(PumpSleepTest, BetweenHandsOnlyTheKeepAliveWakesThePump) {
   w.Guard([&] { w.loop.Advance(60000); });
   ASSERT_FALSE(w.ended);
   EXPECT_EQ(w.socket.Writes().size(), writes + 12) << "a keep-alive every 5 s";
-  EXPECT_LE(w.timerTicks - ticks, 12 * 2 + 60 * 1000 / 50 / kMaxSleepTicks + 1);
+  EXPECT_LE(w.timerTicks - ticks, 12 + 60 * 1000 / 50 / kMaxSleepTicks + 1);
 }
 
 }  // namespace
