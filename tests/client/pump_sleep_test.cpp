@@ -14,6 +14,7 @@
 #include "connection/connection.h"
 #include "connection/pump.h"
 #include "platform/forms/raise.h"
+#include "platform/prop_plugin.h"
 #include "play/play.h"
 #include "support/result_rows.h"
 #include "view/table_buttons.h"
@@ -107,6 +108,7 @@ struct World : FakeServices {
   std::unique_ptr<Client> client;
   Sampler sampler{*this};
   int timerTicks = 0;
+  std::vector<std::uint64_t> pluginAsked;
   bool ended = false;
   std::uint64_t endedAt = 0;
 };
@@ -118,8 +120,20 @@ NetMessage OtherSeatsChat(int relativeSeat) {
   return FromServer(chat);
 }
 
+// A plug-in that only tells when it was asked for its items.
+struct AskedPlugin final : NullPropPlugin {
+  explicit AskedPlugin(World& world) : w(world) {}
+  std::int16_t CheckSendBuff() override {
+    w.pluginAsked.push_back(w.loop.Now());
+    return 0;
+  }
+  World& w;
+};
+
 enum class Act {
   LogIn,
+  PluginOn,
+  PluginOff,
   Chat,
   ChatBurst,
   OwnTurn,
@@ -167,8 +181,10 @@ std::vector<Step> Script(std::uint32_t seed) {
       step.What = Act::ReadyClick;
     } else if (roll < 86) {
       step.What = Act::ToolbarHover;
-    } else if (roll < 90) {
+    } else if (roll < 88) {
       step.What = Act::LobbyConnect;
+    } else if (roll < 90) {
+      step.What = pick(2) == 0 ? Act::PluginOn : Act::PluginOff;
     } else if (roll < 95) {
       step.What = Act::LogIn;
     } else {
@@ -186,6 +202,15 @@ void Do(World& w, const Step& step) {
     case Act::LogIn:
       w.socket.ServerSends(Wire({AcceptedLogin()}));
       c.Play.custom[0].seat = kOwnBit;
+      break;
+    case Act::PluginOn:
+      // As the props plug-in runs while a table has them: polled at every tick.
+      c.Social.PropPlugin = std::make_unique<AskedPlugin>(w);
+      c.Social.PropPluginState = PropPluginMode::Running;
+      c.Social.PropPolling = true;
+      break;
+    case Act::PluginOff:
+      c.Social.PropPolling = false;
       break;
     case Act::Chat:
       w.socket.ServerSends(Wire({OtherSeatsChat(1 + step.Value % 5)}));
@@ -269,6 +294,7 @@ TEST(PumpSleepTest, TheSameEventsGiveTheSameOutputsAtTheSameTimesAsATickEvery50M
       EXPECT_EQ(sleeping.windows.Delivered[i].Message.WParam, everyTick.windows.Delivered[i].Message.WParam);
     }
     EXPECT_EQ(sleeping.sound.Started, everyTick.sound.Started);
+    EXPECT_EQ(sleeping.pluginAsked, everyTick.pluginAsked);
     ASSERT_EQ(sleeping.sampler.changes.size(), everyTick.sampler.changes.size());
     for (std::size_t i = 0; i < sleeping.sampler.changes.size(); ++i) {
       ASSERT_EQ(sleeping.sampler.changes[i], everyTick.sampler.changes[i]) << "change " << i;
