@@ -54,13 +54,13 @@ void RunPumpTick(Client& client) {
 // the held result, ExitProps and the chest countdown keep their pump.
 void TimerBong_Timer(Client& client) {
   TimerControl& pump = client.Main().TimerBong;
-  PumpSchedule& schedule = client.Connection.Pump;
   CatchUpPump(client);
-  schedule.InTick = true;
-  pump.Enabled = false;
-  RunPumpTick(client);
-  pump.Enabled = true;
-  schedule.InTick = false;
+  {
+    const PumpTickScope tick(client.Connection.Pump);
+    pump.Enabled = false;
+    RunPumpTick(client);
+    pump.Enabled = true;
+  }
   PlanPump(client);
 }
 

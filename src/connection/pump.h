@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/event_loop.h"
+#include "state/connection_state.h"
 #include "transport/connect_wait.h"
 
 namespace kelmar {
@@ -16,6 +17,18 @@ void TimerKeepAlive_Timer(Client& client);
 
 // One tick's work, the timer left as it is.
 void RunPumpTick(Client& client);
+// Held while a tick runs: the pump does not plan or catch up inside it,
+// also when the tick ends the program.
+class PumpTickScope {
+ public:
+  explicit PumpTickScope(PumpSchedule& schedule) : schedule_(schedule) { schedule_.InTick = true; }
+  PumpTickScope(const PumpTickScope&) = delete;
+  PumpTickScope& operator=(const PumpTickScope&) = delete;
+  ~PumpTickScope() { schedule_.InTick = false; }
+
+ private:
+  PumpSchedule& schedule_;
+};
 
 // The pump sleeps through the ticks in which no task would act: one timer
 // of k ticks replaces k wake-ups, and the ticks slept through run, with

@@ -131,12 +131,11 @@ void CatchUpPump(Client& client) {
   // comes first among the handlers due with it.
   const int last = std::min(TicksDue(client, schedule), schedule.Planned - 1);
   if (schedule.Ran >= last) return;
-  schedule.InTick = true;
+  const PumpTickScope ticks(schedule);
   while (schedule.Ran < last) {
     RunPumpTick(client);
     ++schedule.Ran;
   }
-  schedule.InTick = false;
 }
 
 void PlanPump(Client& client) {
