@@ -245,7 +245,9 @@ void Do(World& w, const Step& step) {
       RaiseMouseMove(f.AnNiu[1 + step.Value % 4], 0, 0, 1, 1);
       break;
     case Act::LobbyConnect:
-      w.windows.Deliver(f.Caption, WindowMessageKind::Posted, LobbyMsgConnect, kLobbyPid);
+      // Connect to the server now, or leave the table while it is idle.
+      w.windows.Deliver(f.Caption, WindowMessageKind::Posted,
+                        step.Value % 3 == 0 ? LobbyMsgIdle : LobbyMsgConnect, kLobbyPid);
       break;
     case Act::ServerCloses:
       w.socket.ServerCloses();
