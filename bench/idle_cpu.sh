@@ -14,6 +14,7 @@
 # BM_SyncUnchanged.
 #
 # Usage: bench/idle_cpu.sh [BUILD_DIR] [SECONDS] [between|hand]
+#   under Xvfb: QT_QPA_PLATFORM=xcb xvfb-run -a bench/idle_cpu.sh ...
 set -euo pipefail
 build=$(cd "${1:-build-bench}" && pwd)
 seconds=${2:-60}
@@ -37,7 +38,8 @@ trap cleanup EXIT
 # shellcheck source=bench/peers.sh
 . "$(dirname "$0")/peers.sh"
 
-export XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+# Offscreen unless QT_QPA_PLATFORM names another platform (xcb under Xvfb).
+export XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} SDL_AUDIODRIVER=dummy
 
 wait_for_log() {
   for _ in $(seq 1 "${2:-100}"); do
@@ -93,7 +95,7 @@ if [ "$case_name" = hand ] && ! grep -q " deal seat=" "$work/server.err"; then
   echo "idle_cpu: the hand was not under way" >&2; exit 1
 fi
 
-echo "case: $case_name; threads: $(wc -l <"$work/switches1")"
+echo "case: $case_name on $QT_QPA_PLATFORM; threads: $(wc -l <"$work/switches1")"
 # Wake-ups per thread over the stretch; a thread that came meanwhile counts
 # from 0.
 awk -v wall="$seconds" 'NR == FNR { before[$1] = $3; ran[$1] = $4; next }
