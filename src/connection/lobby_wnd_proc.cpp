@@ -1,11 +1,12 @@
-#include "state/client.h"
-#include "view/main_form.h"
-#include "connection/socket_events.h"
 #include "connection/connection.h"
+#include "connection/socket_events.h"
 #include "connection/startup.h"
+#include "platform/event_loop.h"
 #include "platform/forms/load_res_picture.h"
 #include "platform/socket.h"
 #include "shared/numeric.h"
+#include "state/client.h"
+#include "view/main_form.h"
 
 namespace kelmar {
 
@@ -92,9 +93,11 @@ void WatchLobby(Client& client) {
 }
 
 bool InstallLobbyWndProc(Client& client) {
-  client.Connection.TableWindow = client.Windows.Listen(
-      client.Main().Caption,
-      [&client](const WindowMessage& message) { return LobbyWndProc(client, message); });
+  client.Connection.TableWindow =
+      client.Windows.Listen(client.Main().Caption, [&client](const WindowMessage& message) {
+        const EventLoop::HandlerScope handler(client.Loop);
+        return LobbyWndProc(client, message);
+      });
   if (!client.Connection.TableWindow) return false;
   WatchLobby(client);
   return true;

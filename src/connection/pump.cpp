@@ -25,7 +25,9 @@ constexpr Task kTasks[] = {
     {kLinkCheckTask, kLinkCheckTaskPeriod, false, LinkCheckTask},
 };
 
-void RunTick(Client& client) {
+}  // namespace
+
+void RunPumpTick(Client& client) {
   ConnectionState& c = client.Connection;
   for (int slot = 0; slot <= kWrapSlot; ++slot) {
     if (slot != kFrozenSlot) ++c.Timers[slot].Counter;
@@ -47,16 +49,19 @@ void RunTick(Client& client) {
   if (client.Social.PropPolling) PumpProps(client);
 }
 
-}  // namespace
-
 // Off for the length of the tick, since the connect wait runs other events;
 // on again however the tick ends, also after it left or reset the table, so
 // the held result, ExitProps and the chest countdown keep their pump.
 void TimerBong_Timer(Client& client) {
   TimerControl& pump = client.Main().TimerBong;
-  pump.Enabled = false;
-  RunTick(client);
-  pump.Enabled = true;
+  CatchUpPump(client);
+  {
+    const PumpTickScope tick(client.Connection.Pump);
+    pump.Enabled = false;
+    RunPumpTick(client);
+    pump.Enabled = true;
+  }
+  PlanPump(client);
 }
 
 }  // namespace kelmar

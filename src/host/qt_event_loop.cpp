@@ -112,14 +112,22 @@ void QtEventLoop::Fire(int qtId) {
     }
   } finish{*this, id};
 
+  HandlerScope handler(*this);
   if (*onTimer) (*onTimer)();
 }
 
 void QtEventLoop::Post(std::function<void()> work) {
-  QMetaObject::invokeMethod(dispatcher_.get(), std::move(work), Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      dispatcher_.get(),
+      [this, work = std::move(work)] {
+        HandlerScope handler(*this);
+        work();
+      },
+      Qt::QueuedConnection);
 }
 
 void QtEventLoop::DoEvents() {
+  WaitScope wait(*this);
   const int wake = dispatcher_->startTimer(kIdleWakeMs, Qt::PreciseTimer);
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   if (wake != 0) dispatcher_->killTimer(wake);

@@ -3,9 +3,11 @@
 // and input all arrive through it. The host runs it on Qt's loop; tests use
 // VirtualLoop, whose clock moves only when the test (or a DoEvents wait)
 // moves it.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace kelmar {
 
@@ -59,6 +61,74 @@ class EventLoop {
   virtual void Sleep(std::uint32_t ms) = 0;
   // Ends the process at once.
   [[noreturn]] virtual void End(int code = 0) = 0;
+
+  // Someone who must know when the program's own code is about to run after
+  // the loop let time pass (Awake), and when all of it has returned so that
+  // time may pass again (AboutToWait). Only the outermost handler counts; a
+  // wait inside a handler (DoEvents) lets time pass as the loop does.
+  class Watcher {
+   public:
+    virtual ~Watcher() = default;
+    virtual void Awake() = 0;
+    virtual void AboutToWait() = 0;
+  };
+  void AddWatcher(Watcher& watcher) { watchers_.push_back(&watcher); }
+  void RemoveWatcher(Watcher& watcher) { std::erase(watchers_, &watcher); }
+
+  // Held around a handler of an event that reaches the program by another
+  // way than the loop's timers and posted work (input, window messages).
+  class HandlerScope {
+   public:
+    explicit HandlerScope(EventLoop& loop) : loop_(loop) {
+      if (loop_.depth_++ == 0) loop_.TellAwake();
+    }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+    ~HandlerScope() {
+      if (--loop_.depth_ == 0) loop_.TellAboutToWait();
+    }
+
+   private:
+    EventLoop& loop_;
+  };
+
+ protected:
+  // Held by a wait that lets time pass from inside a handler, or from code
+  // outside every handler: the handler stands still meanwhile.
+  class WaitScope {
+   public:
+    explicit WaitScope(EventLoop& loop) : loop_(loop), depth_(loop.depth_) {
+      loop_.depth_ = 0;
+      loop_.TellAboutToWait();
+    }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+    ~WaitScope() {
+      loop_.depth_ = depth_;
+      loop_.TellAwake();
+    }
+
+   private:
+    EventLoop& loop_;
+    int depth_;
+  };
+
+ private:
+  void TellAwake() {
+    const std::vector<Watcher*> watchers = watchers_;
+    for (Watcher* w : watchers) {
+      if (std::find(watchers_.begin(), watchers_.end(), w) != watchers_.end()) w->Awake();
+    }
+  }
+  void TellAboutToWait() {
+    const std::vector<Watcher*> watchers = watchers_;
+    for (Watcher* w : watchers) {
+      if (std::find(watchers_.begin(), watchers_.end(), w) != watchers_.end()) w->AboutToWait();
+    }
+  }
+
+  std::vector<Watcher*> watchers_;
+  int depth_ = 0;
 };
 
 }  // namespace kelmar

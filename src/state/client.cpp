@@ -1,8 +1,8 @@
 #include "state/client.h"
 
-#include "view/main_form.h"
 #include "platform/environment.h"
 #include "platform/socket.h"
+#include "view/main_form.h"
 
 namespace kelmar {
 
@@ -24,6 +24,7 @@ Client::Client(const ClientServices& services, std::string launchLine)
 }
 
 Client::~Client() {
+  PumpWatch.reset();
   // The socket may outlive the client; its events must not reach a dead one.
   Winsock1.DataArrival = nullptr;
   Winsock1.OnClose = nullptr;

@@ -5,10 +5,12 @@
 //
 // Tests build it on VirtualLoop and the fakes; the program on the host's
 // real services. StartClient (app/) wires the windows and runs the start-up.
+#include <memory>
 #include <string>
 
-#include "state/connection_state.h"
+#include "platform/event_loop.h"
 #include "platform/forms/forms.h"
+#include "state/connection_state.h"
 #include "state/play_state.h"
 #include "state/social_state.h"
 #include "state/table_state.h"
@@ -17,7 +19,6 @@
 namespace kelmar {
 
 class Environment;
-class EventLoop;
 class Files;
 class FormsHost;
 class InstanceLock;
@@ -83,6 +84,9 @@ class Client {
   SocialState Social;
 
   Forms AppForms;
+
+  // Lets the pump sleep while no task acts (StartClient sets it).
+  std::unique_ptr<EventLoop::Watcher> PumpWatch;
 };
 
 }  // namespace kelmar

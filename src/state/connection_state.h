@@ -29,6 +29,23 @@ struct ScoreSeat {
   std::string PicIndex;  // its avatar index 0..19 as decimal text
 };
 
+// Where the pump stands on its 50 ms grid while it sleeps through the ticks
+// in which no task acts. The grid starts whenever TimerBong is switched on
+// (also at the end of every tick); Ran counts the ticks of it that have run,
+// Planned is the one the timer is set for.
+struct PumpSchedule {
+  // False: a tick every 50 ms, as the timer alone gives them.
+  bool Sleeps = true;
+  // The event loop tells the pump of every handler; without that it cannot
+  // sleep.
+  bool Watched = false;
+  bool InTick = false;
+  std::uint64_t Armings = 0;
+  std::uint32_t Anchor = 0;
+  int Ran = 0;
+  int Planned = 1;
+};
+
 struct ConnectionState {
   // --- The launch line ------------------------------------------------------
   std::string LoginName;
@@ -66,6 +83,7 @@ struct ConnectionState {
 
   // --- The pump -------------------------------------------------------------
   SoftTimers Timers{};
+  PumpSchedule Pump;
   // Receive runs in a row during a hand without a message taken.
   std::int32_t RecvWatchdog = 0;
 

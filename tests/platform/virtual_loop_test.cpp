@@ -314,6 +314,50 @@ TEST(VirtualLoopEnd, ThrowsAndLeavesTheLoopUsable) {
   EXPECT_EQ(fired, 3);
 }
 
+// What a watcher hears: Awake before the program's code runs after time
+// passed, AboutToWait once all of it has returned. Nested handlers say
+// nothing more; a DoEvents inside a handler lets time pass, as the loop does.
+TEST(VirtualLoopWatcher, HearsTheOutermostHandlersAndTheWaitsInsideThem) {
+  struct Log final : EventLoop::Watcher {
+    explicit Log(VirtualLoop& l) : loop(l) {}
+    void Awake() override { heard.push_back("awake " + std::to_string(loop.Now())); }
+    void AboutToWait() override { heard.push_back("wait " + std::to_string(loop.Now())); }
+    VirtualLoop& loop;
+    std::vector<std::string> heard;
+  };
+  VirtualLoop loop;
+  Log log(loop);
+  loop.AddWatcher(log);
+  TimerId plain = 0;
+  plain = loop.CreateTimer([&] {
+    loop.SetTimer(plain, 0, false);
+    log.heard.push_back("plain");
+    EventLoop::HandlerScope nested(loop);  // an input event raised from inside
+    log.heard.push_back("nested");
+  });
+  TimerId waiting = 0;
+  waiting = loop.CreateTimer([&] {
+    loop.SetTimer(waiting, 0, false);
+    log.heard.push_back("waiting");
+    while (loop.Now() < 130) loop.DoEvents();
+    log.heard.push_back("waited");
+  });
+  loop.SetTimer(plain, 100, true);
+  loop.SetTimer(waiting, 110, true);
+  loop.Advance(105);
+  loop.Advance(30);
+  loop.RemoveWatcher(log);
+  loop.Advance(100);
+  const std::vector<std::string> expected = {
+      "wait 0",    "awake 100", "plain",    "nested",
+      "wait 100",  "awake 105",  // the first Advance
+      "wait 105",  "awake 110", "waiting",  "wait 110",
+      "awake 120", "wait 120",  // a DoEvents that found nothing
+      "awake 130", "waited",    "wait 130", "awake 135",
+  };
+  EXPECT_EQ(log.heard, expected);
+}
+
 TEST(VirtualLoopClock, TickCountWrapsLikeA32BitCounter) {
   VirtualLoop loop(0xFFFFFFF0u);
   const std::uint32_t before = loop.TickCount();

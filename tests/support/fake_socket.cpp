@@ -32,6 +32,7 @@ void FakeSocket::Close() {
 bool FakeSocket::SendData(const std::uint8_t* data, std::size_t size) {
   if (state_ != kSockConnected || sendFails_) return false;
   writes_.emplace_back(data, data + size);
+  writeTimes_.push_back(loop_.Seconds());
   return true;
 }
 

@@ -50,8 +50,13 @@ class FakeSocket final : public Socket {
   const std::vector<ConnectAttempt>& ConnectAttempts() const { return attempts_; }
   // One entry per successful SendData.
   const std::vector<std::vector<std::uint8_t>>& Writes() const { return writes_; }
+  // When each of those was written, on the loop's clock.
+  const std::vector<double>& WriteTimes() const { return writeTimes_; }
   std::vector<std::uint8_t> SentBytes() const;
-  void ClearSent() { writes_.clear(); }
+  void ClearSent() {
+    writes_.clear();
+    writeTimes_.clear();
+  }
   int CloseCount() const { return closeCount_; }
 
  private:
@@ -69,6 +74,7 @@ class FakeSocket final : public Socket {
   std::vector<std::uint8_t> inbound_;
   std::vector<ConnectAttempt> attempts_;
   std::vector<std::vector<std::uint8_t>> writes_;
+  std::vector<double> writeTimes_;
   int closeCount_ = 0;
   // Posted events die with the socket.
   std::shared_ptr<char> alive_ = std::make_shared<char>();

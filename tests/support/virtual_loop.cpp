@@ -55,6 +55,7 @@ std::optional<TimerId> VirtualLoop::NextDue(std::uint64_t limit) const {
 void VirtualLoop::RunFrontWork() {
   std::function<void()> work = std::move(posted_.front().Run);
   posted_.pop_front();
+  HandlerScope handler(*this);
   work();
 }
 
@@ -78,6 +79,7 @@ void VirtualLoop::Fire(TimerId id) {
     }
   } finish{*this, id};
 
+  HandlerScope handler(*this);
   if (*onTimer) (*onTimer)();
 }
 
@@ -98,6 +100,7 @@ bool VirtualLoop::FireDueTimers() {
 }
 
 void VirtualLoop::DoEvents() {
+  WaitScope wait(*this);
   // Work posted while this call runs waits for the next one, so work that
   // posts itself cannot hold the caller here.
   const std::uint64_t seqLimit = nextSeq_;
@@ -117,6 +120,9 @@ void VirtualLoop::DoEvents() {
 }
 
 void VirtualLoop::Advance(std::uint64_t ms) {
+  // The test's own code counts as a handler: what it changed is seen before
+  // time passes, and what time did is seen before it goes on.
+  WaitScope wait(*this);
   const std::uint64_t target = now_ + ms;
   for (;;) {
     if (!posted_.empty()) {

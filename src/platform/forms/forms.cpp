@@ -94,11 +94,15 @@ std::vector<Form*> Forms::WithTag(std::string_view tag) const {
 }
 
 Forms::DispatchScope::DispatchScope(Forms* forms) : forms_(forms) {
-  if (forms_) ++forms_->dispatchDepth_;
+  if (!forms_) return;
+  ++forms_->dispatchDepth_;
+  handler_.emplace(forms_->loop_);
 }
 
 Forms::DispatchScope::~DispatchScope() {
-  if (forms_ && --forms_->dispatchDepth_ == 0) forms_->ScheduleRelease();
+  if (!forms_) return;
+  handler_.reset();
+  if (--forms_->dispatchDepth_ == 0) forms_->ScheduleRelease();
 }
 
 }  // namespace kelmar

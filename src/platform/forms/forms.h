@@ -3,16 +3,17 @@
 // (Get), which raises its Load; Unload drops it, so the next Get creates it
 // afresh. Further instances of a class come from New.
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
+#include "platform/event_loop.h"
 #include "platform/forms/form.h"
 
 namespace kelmar {
 
-class EventLoop;
 class FormsHost;
 
 class Forms {
@@ -61,7 +62,8 @@ class Forms {
   std::vector<Form*> WithTag(std::string_view tag) const;
 
   // Held while an event handler runs: a form unloaded meanwhile is destroyed
-  // only after the outermost handler has returned, from the event loop.
+  // only after the outermost handler has returned, from the event loop. The
+  // loop learns of the handler too.
   class DispatchScope {
    public:
     explicit DispatchScope(Forms* forms);
@@ -71,6 +73,7 @@ class Forms {
 
    private:
     Forms* forms_;
+    std::optional<EventLoop::HandlerScope> handler_;
   };
 
  private:

@@ -28,6 +28,17 @@ void TimerControl::Apply() {
   if (id_ < 0) id_ = loop_->CreateTimer([this] { Fire(); });
   const int interval = std::max(0, static_cast<int>(Interval));
   loop_->SetTimer(id_, static_cast<std::uint32_t>(interval), Enabled && interval > 0);
+  if (Enabled && interval > 0) {
+    armedAt_ = loop_->TickCount();
+    ++armings_;
+  }
+}
+
+bool TimerControl::Armed() const { return !stopped_ && loop_ && id_ >= 0 && Enabled && Interval > 0; }
+
+void TimerControl::NextTurnIn(std::uint32_t ms) {
+  if (!Armed()) return;
+  loop_->SetTimer(id_, std::max<std::uint32_t>(ms, 1), true);
 }
 
 void TimerControl::Stop() {
