@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The seated client at idle: the real kelmar, started by the lobby stand-in,
 # logged in and seated with the five bots at the table server, offscreen.
-# Two cases:
-#   between  waiting for the next hand (the default);
-#   hand     inside a hand, waiting for bot seats that think a minute each.
+# Three cases:
+#   between  waiting for the next hand (the default); the table's looping
+#            background sound plays, so the audio output runs;
+#   hand     inside a hand, waiting for bot seats that think a minute each;
+#   silent   as between, with a copy of the client that has no sound files
+#            beside it: nothing plays, so the audio output closes, and what
+#            wakes the client is everything but the sound.
 # Over a quiet stretch (default 60 s; the goal is stated for 10 minutes:
 # pass 600) it measures the CPU time the process uses, from /proc/PID/stat
 # (utime + stime, all threads) and the threads' run time (schedstat), and
@@ -13,15 +17,15 @@
 # wake-up that changes nothing costs the forms host is bench_host_sync's
 # BM_SyncUnchanged.
 #
-# Usage: bench/idle_cpu.sh [BUILD_DIR] [SECONDS] [between|hand]
+# Usage: bench/idle_cpu.sh [BUILD_DIR] [SECONDS] [between|hand|silent]
 #   under Xvfb: QT_QPA_PLATFORM=xcb xvfb-run -a bench/idle_cpu.sh ...
 set -euo pipefail
 build=$(cd "${1:-build-bench}" && pwd)
 seconds=${2:-60}
 case_name=${3:-between}
 case "$case_name" in
-  between | hand) ;;
-  *) echo "idle_cpu: the case is between or hand" >&2; exit 2 ;;
+  between | hand | silent) ;;
+  *) echo "idle_cpu: the case is between, hand or silent" >&2; exit 2 ;;
 esac
 
 work=$(mktemp -d /tmp/kelmar-idle-XXXXXX)
@@ -58,6 +62,11 @@ if [ "$case_name" = hand ]; then
 else
   start_table_server --exit-after-client --max-seconds $((seconds + 600)) ||
     { echo "idle_cpu: the table server did not come up" >&2; exit 1; }
+fi
+if [ "$case_name" = silent ]; then
+  mkdir -p "$work/silent/bin"
+  cp "$build/bin/kelmar" "$work/silent/bin/"
+  client_program=$work/silent/bin/kelmar
 fi
 start_client idle || { echo "idle_cpu: the client did not start" >&2; exit 1; }
 wait_for_log "recv code=18" || { echo "idle_cpu: the client did not log in" >&2; exit 1; }

@@ -9,7 +9,7 @@ start_table_server() {
   port=""
   local p
   for _ in $(seq 1 50); do
-    # The launch line carries the port as a 16-bit signed number: below 32768.
+    # A random port of a quiet range, well below the kernel's own choices.
     p=$((20000 + RANDOM % 12768))
     if [ -n "${server_stdin:-}" ]; then
       "$build/tools/table-server/table-server" --port "$p" "$@" \
@@ -36,12 +36,13 @@ start_table_server() {
   return 1
 }
 
-# Starts the client through the lobby stand-in with the user name $1 at the
-# table server's port; sets $client to its pid. Descriptor 3 keeps the
+# Starts the client ($client_program, else the build's) through the lobby
+# stand-in with the user name $1 at the table server's port; sets $client to
+# its pid. Descriptor 3 keeps the
 # lobby's stdin open.
 start_client() {
   mkfifo "$work/lobby.in"
-  "$build/tools/lobby/lobby" --client "$build/bin/kelmar" \
+  "$build/tools/lobby/lobby" --client "${client_program:-$build/bin/kelmar}" \
     --launch-line "$1\$secret\$127.0.0.1\$$port\$北京\$" <"$work/lobby.in" >"$work/lobby.out" 2>"$work/lobby.err" &
   pids+=($!)
   exec 3>"$work/lobby.in"

@@ -60,7 +60,7 @@ class LobbyLaunchTest : public ::testing::Test {
 TEST_F(LobbyLaunchTest, SendsTheLoginTellsTheLobbyAndEndsWhenTheLobbyGoes) {
   ASSERT_FALSE(runtime_.Path().empty());
   LoopbackListener server;
-  ASSERT_NE(server.Port(), 0) << "no loopback port below 32768 was free";
+  ASSERT_NE(server.Port(), 0) << "no loopback port was free";
 
   ClientPid client;
   ChildProcess lobby(

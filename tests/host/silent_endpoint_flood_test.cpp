@@ -116,7 +116,7 @@ class Peers {
         ::listen(lobbyFd_, 64) != 0) {
       return 0;
     }
-    // The launch line carries a 16-bit signed port.
+    // A port of a quiet range, named in the launch line before the client starts.
     serverFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int yes = 1;
     ::setsockopt(serverFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
