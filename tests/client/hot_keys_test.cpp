@@ -74,8 +74,12 @@ TEST_P(KeyRoutingTest, WhatOnePressDoes) {
   EXPECT_EQ(Hidden(), c.bossKey);
   EXPECT_EQ(client->Connection.AutoPlay, c.bossKey);
   EXPECT_EQ(client->Connection.AutoPlayMinimized, c.bossKey);
-  if (c.bossKey) { EXPECT_EQ(client->Connection.TurnSeconds, 0); }
-  if (c.exitShown && c.plugin) { EXPECT_EQ(calls.banks, std::vector<std::int16_t>{2}); }
+  if (c.bossKey) {
+    EXPECT_EQ(client->Connection.TurnSeconds, 0);
+  }
+  if (c.exitShown && c.plugin) {
+    EXPECT_EQ(calls.banks, std::vector<std::int16_t>{2});
+  }
 }
 
 using K = std::vector<std::int16_t>;
@@ -255,6 +259,14 @@ TEST_F(HotKeysTest, TypingOnTheTableSendsTheCaretToTheChatBoxButNotEscNorWhileHi
   EXPECT_EQ(f.Chat.Text.Get(), "你好ab");
 }
 
+// F1 handed straight to one of the table's key handlers.
+std::function<void(Client&)> F1To(void (*handler)(Client&, int&, int)) {
+  return [handler](Client& cl) {
+    int k = kKeyF1;
+    handler(cl, k, 0);
+  };
+}
+
 // The settings dialog is discarded by the table's and the toolbar's boss
 // key, only hidden by the chat box's and the small table's; restoring the
 // window ends the boss state.
@@ -266,30 +278,10 @@ TEST_F(HotKeysTest, TheBossKeyVariantsCloseTheSideWindowsTheirWay) {
     bool exitDiscarded;
   };
   const std::vector<Variant> variants{
-      {"chat box",
-       [](Client& cl) {
-         int k = kKeyF1;
-         Chat_KeyDown(cl, k, 0);
-       },
-       false, false},
-      {"table window",
-       [](Client& cl) {
-         int k = kKeyF1;
-         MainForm_KeyDown(cl, k, 0);
-       },
-       true, true},
-      {"table",
-       [](Client& cl) {
-         int k = kKeyF1;
-         Pic1_KeyDown(cl, k, 0);
-       },
-       true, true},
-      {"small table",
-       [](Client& cl) {
-         int k = kKeyF1;
-         Pic2_KeyDown(cl, k, 0);
-       },
-       false, true},
+      {"chat box", F1To(Chat_KeyDown), false, false},
+      {"table window", F1To(MainForm_KeyDown), true, true},
+      {"table", F1To(Pic1_KeyDown), true, true},
+      {"small table", F1To(Pic2_KeyDown), false, true},
       {"hide button", [](Client& cl) { RaiseClick(cl.Main().AnNiu[kHideButton]); }, true, true},
   };
   for (const Variant& v : variants) {
