@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client_fixture.h"
+#include "key_handlers.h"
 #include "key_plugin.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/raise.h"
@@ -257,14 +258,6 @@ TEST_F(HotKeysTest, TypingOnTheTableSendsTheCaretToTheChatBoxButNotEscNorWhileHi
   EXPECT_EQ(f.ActiveControl(), &f.Chat);
   EXPECT_EQ(f.Chat.SelStart.Get(), 4);
   EXPECT_EQ(f.Chat.Text.Get(), "你好ab");
-}
-
-// F1 handed straight to one of the table's key handlers.
-std::function<void(Client&)> F1To(void (*handler)(Client&, int&, int)) {
-  return [handler](Client& cl) {
-    int k = kKeyF1;
-    handler(cl, k, 0);
-  };
 }
 
 // The settings dialog is discarded by the table's and the toolbar's boss
