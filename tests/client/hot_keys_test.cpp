@@ -47,6 +47,14 @@ class HotKeysTest : public ClientFixture {
     return form && form->Visible;
   }
   bool Hidden() const { return client->Main().WindowState == kWindowMinimized; }
+  // What one press did: the keys handed to the plug-in, the exit dialog,
+  // and the boss key, which hides the table and plays on its own.
+  void ExpectPressed(const std::vector<std::int16_t>& keys, bool exitShown, bool bossKey) {
+    EXPECT_EQ(calls.keys, keys);
+    EXPECT_EQ(Showing<frmExit>(), exitShown);
+    EXPECT_EQ(Hidden(), bossKey);
+    EXPECT_EQ(client->Connection.AutoPlay, bossKey);
+  }
   PluginCalls calls;
 };
 
@@ -70,10 +78,7 @@ TEST_P(KeyRoutingTest, WhatOnePressDoes) {
   Form().KeyPreview = c.preview;
   ASSERT_NO_FATAL_FAILURE(FocusOn(c.focus));
   Press(c.key);
-  EXPECT_EQ(calls.keys, c.keys);
-  EXPECT_EQ(Showing<frmExit>(), c.exitShown);
-  EXPECT_EQ(Hidden(), c.bossKey);
-  EXPECT_EQ(client->Connection.AutoPlay, c.bossKey);
+  ExpectPressed(c.keys, c.exitShown, c.bossKey);
   EXPECT_EQ(client->Connection.AutoPlayMinimized, c.bossKey);
   if (c.bossKey) {
     EXPECT_EQ(client->Connection.TurnSeconds, 0);
@@ -180,10 +185,7 @@ TEST_P(KeyWriteBackTest, TheHandlersGoOnWithTheKeyThePlugInLeaves) {
   ShowInvalidPlayNotice(*client);
   ASSERT_NO_FATAL_FAILURE(FocusOn(c.focus));
   Press(c.key);
-  EXPECT_EQ(calls.keys, c.keys);
-  EXPECT_EQ(Showing<frmExit>(), c.exitShown);
-  EXPECT_EQ(Hidden(), c.bossKey);
-  EXPECT_EQ(client->Connection.AutoPlay, c.bossKey);
+  ExpectPressed(c.keys, c.exitShown, c.bossKey);
   EXPECT_EQ(Showing<ChuPai>(), c.noticeShown);
 }
 
