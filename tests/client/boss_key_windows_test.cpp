@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chat_fixture.h"
+#include "key_handlers.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/raise.h"
 #include "social/social.h"
@@ -29,26 +30,10 @@ struct BossKeyCase {
 void PrintTo(const BossKeyCase& c, std::ostream* os) { *os << c.Name; }
 
 const BossKeyCase kBossKeyCases[] = {
-    {"ChatBox",
-     [](Client& c) {
-       int k = kKeyF1;
-       Chat_KeyDown(c, k, 0);
-     }},
-    {"TableWindow",
-     [](Client& c) {
-       int k = kKeyF1;
-       MainForm_KeyDown(c, k, 0);
-     }},
-    {"Table",
-     [](Client& c) {
-       int k = kKeyF1;
-       Pic1_KeyDown(c, k, 0);
-     }},
-    {"SmallTable",
-     [](Client& c) {
-       int k = kKeyF1;
-       Pic2_KeyDown(c, k, 0);
-     }},
+    {"ChatBox", F1To(Chat_KeyDown)},
+    {"TableWindow", F1To(MainForm_KeyDown)},
+    {"Table", F1To(Pic1_KeyDown)},
+    {"SmallTable", F1To(Pic2_KeyDown)},
     {"HideButton", [](Client& c) { RaiseClick(c.Main().AnNiu[kHideButton]); }},
 };
 

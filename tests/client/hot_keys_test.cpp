@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client_fixture.h"
+#include "key_handlers.h"
 #include "key_plugin.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/raise.h"
@@ -46,6 +47,14 @@ class HotKeysTest : public ClientFixture {
     return form && form->Visible;
   }
   bool Hidden() const { return client->Main().WindowState == kWindowMinimized; }
+  // What one press did: the keys handed to the plug-in, the exit dialog,
+  // and the boss key, which hides the table and plays on its own.
+  void ExpectPressed(const std::vector<std::int16_t>& keys, bool exitShown, bool bossKey) {
+    EXPECT_EQ(calls.keys, keys);
+    EXPECT_EQ(Showing<frmExit>(), exitShown);
+    EXPECT_EQ(Hidden(), bossKey);
+    EXPECT_EQ(client->Connection.AutoPlay, bossKey);
+  }
   PluginCalls calls;
 };
 
@@ -69,13 +78,14 @@ TEST_P(KeyRoutingTest, WhatOnePressDoes) {
   Form().KeyPreview = c.preview;
   ASSERT_NO_FATAL_FAILURE(FocusOn(c.focus));
   Press(c.key);
-  EXPECT_EQ(calls.keys, c.keys);
-  EXPECT_EQ(Showing<frmExit>(), c.exitShown);
-  EXPECT_EQ(Hidden(), c.bossKey);
-  EXPECT_EQ(client->Connection.AutoPlay, c.bossKey);
+  ExpectPressed(c.keys, c.exitShown, c.bossKey);
   EXPECT_EQ(client->Connection.AutoPlayMinimized, c.bossKey);
-  if (c.bossKey) { EXPECT_EQ(client->Connection.TurnSeconds, 0); }
-  if (c.exitShown && c.plugin) { EXPECT_EQ(calls.banks, std::vector<std::int16_t>{2}); }
+  if (c.bossKey) {
+    EXPECT_EQ(client->Connection.TurnSeconds, 0);
+  }
+  if (c.exitShown && c.plugin) {
+    EXPECT_EQ(calls.banks, std::vector<std::int16_t>{2});
+  }
 }
 
 using K = std::vector<std::int16_t>;
@@ -175,10 +185,7 @@ TEST_P(KeyWriteBackTest, TheHandlersGoOnWithTheKeyThePlugInLeaves) {
   ShowInvalidPlayNotice(*client);
   ASSERT_NO_FATAL_FAILURE(FocusOn(c.focus));
   Press(c.key);
-  EXPECT_EQ(calls.keys, c.keys);
-  EXPECT_EQ(Showing<frmExit>(), c.exitShown);
-  EXPECT_EQ(Hidden(), c.bossKey);
-  EXPECT_EQ(client->Connection.AutoPlay, c.bossKey);
+  ExpectPressed(c.keys, c.exitShown, c.bossKey);
   EXPECT_EQ(Showing<ChuPai>(), c.noticeShown);
 }
 
@@ -266,30 +273,10 @@ TEST_F(HotKeysTest, TheBossKeyVariantsCloseTheSideWindowsTheirWay) {
     bool exitDiscarded;
   };
   const std::vector<Variant> variants{
-      {"chat box",
-       [](Client& cl) {
-         int k = kKeyF1;
-         Chat_KeyDown(cl, k, 0);
-       },
-       false, false},
-      {"table window",
-       [](Client& cl) {
-         int k = kKeyF1;
-         MainForm_KeyDown(cl, k, 0);
-       },
-       true, true},
-      {"table",
-       [](Client& cl) {
-         int k = kKeyF1;
-         Pic1_KeyDown(cl, k, 0);
-       },
-       true, true},
-      {"small table",
-       [](Client& cl) {
-         int k = kKeyF1;
-         Pic2_KeyDown(cl, k, 0);
-       },
-       false, true},
+      {"chat box", F1To(Chat_KeyDown), false, false},
+      {"table window", F1To(MainForm_KeyDown), true, true},
+      {"table", F1To(Pic1_KeyDown), true, true},
+      {"small table", F1To(Pic2_KeyDown), false, true},
       {"hide button", [](Client& cl) { RaiseClick(cl.Main().AnNiu[kHideButton]); }, true, true},
   };
   for (const Variant& v : variants) {

@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "e2e/child_process.h"
 #include "e2e/e2e_support.h"
@@ -29,7 +31,21 @@ bool AnyLineStartsWith(const std::vector<std::string>& lines, const std::string&
   return false;
 }
 
-class NoLaunchLineTest : public VirtualScreenTest {};
+class NoLaunchLineTest : public VirtualScreenTest {
+ protected:
+  // The warning box, a shown window titled 警告, while the client runs; ""
+  // when none came in time.
+  std::string WaitForWarningBox(ChildProcess& lobby) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (lobby.Running() && std::chrono::steady_clock::now() < deadline) {
+      const std::optional<std::string> found =
+          RunForOutput({kXdotoolPath, "search", "--onlyvisible", "--name", "^警告$"}, Env(), 5.0);
+      if (found && !found->empty()) return FirstWord(*found);
+      usleep(200'000);
+    }
+    return {};
+  }
+};
 
 TEST_F(NoLaunchLineTest, ShowsTheWarningBoxAndEndsWhenItIsAnswered) {
   const EnvOverrides& env = Env();
@@ -41,15 +57,7 @@ TEST_F(NoLaunchLineTest, ShowsTheWarningBoxAndEndsWhenItIsAnswered) {
   const std::string clientPid = started->substr(19);
 
   // The box is a shown window of the client's with the warning's title.
-  std::string window;
-  const auto boxDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (window.empty() && lobby.Running() && std::chrono::steady_clock::now() < boxDeadline) {
-    if (auto found = RunForOutput({kXdotoolPath, "search", "--onlyvisible", "--name", "^警告$"}, env, 5.0)) {
-      window = FirstWord(*found);
-    } else {
-      usleep(200'000);
-    }
-  }
+  const std::string window = WaitForWarningBox(lobby);
   ASSERT_FALSE(window.empty()) << "no window titled 警告 appeared";
   const std::optional<std::string> owner = RunForOutput({kXdotoolPath, "getwindowpid", window}, env, 5.0);
   ASSERT_TRUE(owner.has_value());
@@ -86,14 +94,7 @@ TEST_F(NoLaunchLineTest, AnEndingSignalEndsTheWaitingBoxAsAFailedStart) {
   ASSERT_TRUE(started.has_value());
   const pid_t clientPid = std::stoi(started->substr(19));
 
-  bool shown = false;
-  const auto boxDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!shown && lobby.Running() && std::chrono::steady_clock::now() < boxDeadline) {
-    const auto found = RunForOutput({kXdotoolPath, "search", "--onlyvisible", "--name", "^警告$"}, env, 5.0);
-    shown = found && !found->empty();
-    if (!shown) usleep(200'000);
-  }
-  ASSERT_TRUE(shown) << "no window titled 警告 appeared";
+  ASSERT_FALSE(WaitForWarningBox(lobby).empty()) << "no window titled 警告 appeared";
 
   ASSERT_EQ(kill(clientPid, SIGTERM), 0);
   EXPECT_EQ(lobby.WaitForLineStartingWith(Stream::Out, "client ended", kLimit),

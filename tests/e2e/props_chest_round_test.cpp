@@ -129,6 +129,16 @@ class PropsChestRoundTest : public RealWindowTest {
     ASSERT_FALSE(table.Table.empty()) << "no table window on the screen";
   }
 
+  // A hand is dealt and played to its end, and the board after it leads
+  // to the next hand: the game goes on.
+  void PlayAHandToTheNext(Seated& table) {
+    table.Server->WriteLine("deal");
+    ASSERT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "send code=46 props-score", kHandLimit))
+        << "the hand did not end";
+    EXPECT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "recv code=16 ready", 40.0))
+        << "the board did not come and lead to the next hand";
+  }
+
   TempDir program_;
   std::string client_;
   std::string log_;
@@ -226,11 +236,7 @@ TEST_P(PropsRefusedTest, ThePropsAreSwitchedOffAndTheGameGoesOn) {
   Seated table;
   ASSERT_NO_FATAL_FAILURE(SeatWithProps(GetParam().Script, table));
   ASSERT_TRUE(WaitForCall("GetBaoInfo ", kLimit));
-  table.Server->WriteLine("deal");
-  ASSERT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "send code=46 props-score", kHandLimit))
-      << "the hand did not end";
-  EXPECT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "recv code=16 ready", 40.0))
-      << "the board did not come and lead to the next hand";
+  ASSERT_NO_FATAL_FAILURE(PlayAHandToTheNext(table));
   const std::vector<std::string> calls = Calls();
   EXPECT_FALSE(Has(calls, "GetScoreInfo")) << "a plug-in that was refused still ran" << CallLog();
   EXPECT_FALSE(Has(calls, "ShowGif"));
@@ -315,11 +321,7 @@ TEST_P(PropsDamagedLibraryTest, IsRefusedAndTheGameGoesOn) {
 
   Seated table;
   ASSERT_NO_FATAL_FAILURE(SeatWithProps("", table));
-  table.Server->WriteLine("deal");
-  ASSERT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "send code=46 props-score", kHandLimit))
-      << "the hand did not end";
-  EXPECT_TRUE(table.Server->WaitForLineStartingWith(Stream::Err, "recv code=16 ready", 40.0))
-      << "the board did not come and lead to the next hand";
+  ASSERT_NO_FATAL_FAILURE(PlayAHandToTheNext(table));
   EXPECT_TRUE(Calls().empty()) << "the damaged library was loaded" << CallLog();
   EndSeated(table, kLimit);
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <sstream>
 
 #include "host/program_folder.h"
+#include "support/ended_process.h"
 #include "support/fake_environment.h"
 #include "support/temp_folder.h"
 
@@ -137,15 +137,6 @@ TEST_F(FileRegistryTest, AFileWithoutWritePermissionIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
         << "a temporary file was left";
   }
-}
-
-// The pid of a process that has ended and been reaped.
-pid_t EndedProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
 }
 
 // A write stopped by a kill leaves its temporary file; the next write

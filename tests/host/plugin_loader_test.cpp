@@ -448,21 +448,23 @@ TEST_F(PluginLoaderTest, ALibraryThatIsNotAWholeSharedObjectForThisMachineIsNeve
       {"section headers past the end", [](std::string& b) { Header(b).e_shoff = b.size(); }},
       {"more section headers than the file holds", [](std::string& b) { Header(b).e_shnum = 0xFFFE; }},
   };
+  // The bytes as a new file where the loader looks for the props library.
+  const auto placeLibrary = [&](const std::string& bytes) {
+    const fs::path library = root_ / "bin" / "plugin" / "tools" / "PropDll.so";
+    fs::remove(library);
+    std::ofstream(library, std::ios::binary) << bytes;
+  };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.What);
     std::string bytes = real;
     d.Apply(bytes);
-    const fs::path library = root_ / "bin" / "plugin" / "tools" / "PropDll.so";
-    fs::remove(library);
-    std::ofstream(library, std::ios::binary) << bytes;
+    placeLibrary(bytes);
     PluginLoader loader(environment_);
     EXPECT_FALSE(loader.Register(kPropPluginLibrary));
     EXPECT_EQ(loader.Create(kPropPluginProgId), nullptr);
   }
   // The whole library, written the same way, is taken.
-  const fs::path library = root_ / "bin" / "plugin" / "tools" / "PropDll.so";
-  fs::remove(library);
-  std::ofstream(library, std::ios::binary) << real;
+  placeLibrary(real);
   PluginLoader loader(environment_);
   EXPECT_TRUE(loader.Register(kPropPluginLibrary));
   EXPECT_NE(loader.Create(kPropPluginProgId), nullptr);

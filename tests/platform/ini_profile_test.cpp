@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "shared/text.h"
+#include "support/ended_process.h"
 #include "support/temp_folder.h"
 namespace kelmar {
 namespace {
@@ -212,15 +212,6 @@ TEST_F(IniProfile, ReplacingKeepsTheFileModeAndLeavesNoTemporaryFile) {
   ASSERT_EQ(stat(file_.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_EQ(EntriesInFolder(), 1u);
-}
-
-// The pid of a process that has just ended.
-pid_t EndedProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
 }
 
 // Writers stopped between writing and renaming leave their temporary files;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
 #include "platform/form_pictures.h"
 
 namespace kelmar {
@@ -17,19 +21,49 @@ TEST(Resources, FindsAPictureByIdAndType) {
   EXPECT_EQ(LoadResourcePicture(18, "gif"), back);
 }
 
+// Prints the failed checks of this test for the parent process to show,
+// and ends with 1 when there were any.
+[[noreturn]] void ExitWithTheChecksResult() {
+  const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+  for (int i = 0; i < result.total_part_count(); ++i) {
+    const ::testing::TestPartResult& part = result.GetTestPartResult(i);
+    if (part.failed()) {
+      std::fprintf(stderr, "%s:%d: %s\n", part.file_name() ? part.file_name() : "?", part.line_number(),
+                   part.message());
+    }
+  }
+  std::fflush(stderr);
+  std::_Exit(result.Failed() ? 1 : 0);
+}
+
+// Runs the checks in a process of their own, started afresh from this
+// binary: the pictures are loaded and decoded once per process, so in one
+// run of every test an earlier test may have decoded them already.
+void InAFreshProcess(const std::function<void()>& checks) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        checks();
+        ExitWithTheChecksResult();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST(Resources, DecodesOnceAndHandsOutTheSamePicture) {
-  PicturePtr first = LoadResourcePicture(240, "GIF");
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(LoadResourcePicture(240, "GIF").get(), first.get());
-  // Its size is known at once; its pixels wait for their first use.
-  EXPECT_GT(first->Width, 0);
-  EXPECT_EQ(ResourcePictureDecodes(240, "GIF"), 0);
-  EXPECT_EQ(first->Pixels.size(), static_cast<std::size_t>(first->Width) * first->Height);
-  EXPECT_EQ(ResourcePictureDecodes(240, "GIF"), 1);
-  PicturePtr again = LoadResourcePicture(240, "gif");
-  EXPECT_EQ(again->At(0, 0), first->At(0, 0));
-  EXPECT_EQ(ResourcePictureDecodes(240, "GIF"), 1);
-  EXPECT_EQ(ResourcePictureDecodes(18, "GIF"), 0);
+  InAFreshProcess([] {
+    PicturePtr first = LoadResourcePicture(240, "GIF");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(LoadResourcePicture(240, "GIF").get(), first.get());
+    // Its size is known at once; its pixels wait for their first use.
+    EXPECT_GT(first->Width, 0);
+    EXPECT_EQ(ResourcePictureDecodes(240, "GIF"), 0);
+    EXPECT_EQ(first->Pixels.size(), static_cast<std::size_t>(first->Width) * first->Height);
+    EXPECT_EQ(ResourcePictureDecodes(240, "GIF"), 1);
+    PicturePtr again = LoadResourcePicture(240, "gif");
+    EXPECT_EQ(again->At(0, 0), first->At(0, 0));
+    EXPECT_EQ(ResourcePictureDecodes(240, "GIF"), 1);
+    EXPECT_EQ(ResourcePictureDecodes(18, "GIF"), 0);
+  });
 }
 
 TEST(Resources, MissingIdOrTypeGivesNothing) {

@@ -44,6 +44,16 @@ class SetupTest : public ::testing::Test {
     return false;
   }
 
+  // Clicks the window's button; true when that ended the program.
+  static bool ClickEnds(Form1& form) {
+    try {
+      form.cmdReg.Click();
+    } catch (const ProgramEnded&) {
+      return true;
+    }
+    return false;
+  }
+
   // The registry as the file holds it now.
   RegistryStore Stored() const {
     std::optional<RegistryStore> store = RegistryStore::Parse(ReadAll(file));
@@ -167,13 +177,7 @@ TEST_F(SetupTest, ARefusedWriteKeepsTheWindowUntilTheButtonSucceeds) {
   ExpectWindowStays(program);
 
   fs::remove(folder / "config");
-  bool ended = false;
-  try {
-    form.cmdReg.Click();
-  } catch (const ProgramEnded&) {
-    ended = true;
-  }
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(ClickEnds(form));
   ExpectValues(std::string_view("/opt/kelmar\0", 12));
   ExpectSuccessReported(program);
 }
@@ -204,13 +208,7 @@ TEST_F(SetupTest, AReadOnlyRegistryFileIsLeftAsItWasAndTheWindowStays) {
   EXPECT_EQ(ReadAll(file), before);
 
   ASSERT_EQ(chmod(file.c_str(), 0640), 0);
-  bool ended = false;
-  try {
-    form.cmdReg.Click();
-  } catch (const ProgramEnded&) {
-    ended = true;
-  }
-  EXPECT_TRUE(ended);
+  EXPECT_TRUE(ClickEnds(form));
   ExpectValues(std::string_view("/opt/kelmar\0", 12));
   ExpectSuccessReported(program);
   ASSERT_EQ(stat(file.c_str(), &info), 0);
