@@ -16,7 +16,7 @@
 
 #include "app/start.h"
 #include "host/process_environment.h"
-#include "host/sdl_sound_device.h"
+#include "host/sound_module/sdl_sound_device.h"
 #include "state/client.h"
 #include "support/fake_services.h"
 #include "table/table.h"

@@ -10,14 +10,15 @@
 #include "host/file_instance_lock.h"
 #include "host/host_signals.h"
 #include "host/local_window_system.h"
+#include "host/module_sound_device.h"
 #include "host/plugin_loader.h"
 #include "host/process_environment.h"
+#include "host/program_folder.h"
 #include "host/qt_event_loop.h"
 #include "host/qt_forms_host.h"
 #include "host/qt_message_box.h"
 #include "host/qt_screen.h"
 #include "host/qt_socket.h"
-#include "host/sdl_sound_device.h"
 #include "host/web_panel.h"
 #include "state/client.h"
 #include "view/main_form.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   kelmar::InstallHostSignalHandling();
 
   kelmar::QtEventLoop loop;
+  // The audio libraries load on a thread of their own after the first paint.
+  kelmar::ModuleSoundDevice sound(loop, kelmar::ProgramFolder());
   kelmar::QtSocket socket(loop);
   kelmar::LocalWindowSystem windows;
   kelmar::QtMessageBox msgBox;
@@ -59,7 +62,6 @@ int main(int argc, char** argv) {
   kelmar::DiskFiles files;
   kelmar::ProcessEnvironment environment;
   kelmar::PluginLoader plugins(environment);
-  kelmar::SdlSoundDevice sound(loop);
   kelmar::DesktopShell desktop;
   kelmar::QtFormsHost formsHost;  // made before the forms, outlives them
 

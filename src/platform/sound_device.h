@@ -8,6 +8,7 @@
 // decides what a refusal means. A buffer is a number the device gives, 0
 // for none. Without a device every creation gives 0 and nothing is heard.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kelmar {
@@ -43,6 +44,12 @@ class SoundDevice {
   virtual bool SetVolume(SoundBufferId buffer, std::int32_t hundredthsOfDecibel) = 0;
   // Stops the buffer if it plays; the number is not valid afterwards.
   virtual bool Release(SoundBufferId buffer) = 0;
+
+  // A device that opens its output after Create has answered (the host's
+  // loads its implementation first) raises this from the loop when the
+  // output turned out not to open: it means what a false Create would have.
+  // Its buffers stay valid numbers that play nothing.
+  std::function<void()> OpenFailedLater;
 };
 
 // No audio output at all: opening fails and nothing plays.

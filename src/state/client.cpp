@@ -2,6 +2,7 @@
 
 #include "platform/environment.h"
 #include "platform/socket.h"
+#include "platform/sound_device.h"
 #include "view/main_form.h"
 
 namespace kelmar {
@@ -28,6 +29,8 @@ Client::~Client() {
   // The socket may outlive the client; its events must not reach a dead one.
   Winsock1.DataArrival = nullptr;
   Winsock1.OnClose = nullptr;
+  // So may the sound device, and what it learns later.
+  Sound.OpenFailedLater = nullptr;
   Connection.TableWindow.reset();
 }
 

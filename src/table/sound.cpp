@@ -63,6 +63,10 @@ void OpenSoundDevice(Client& client, Form& /*form*/) {
     return;
   }
   t.SoundDeviceOpen = true;
+  client.Sound.OpenFailedLater = [&client] {
+    client.Table.SoundDeviceOpen = false;
+    SoundFailed(client);
+  };
   if (!client.Sound.SetPriority()) SoundFailed(client);
 }
 

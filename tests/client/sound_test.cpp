@@ -4,9 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "client_fixture.h"
 #include "platform/prop_plugin.h"
@@ -147,14 +147,12 @@ const FailureCase kFailures[] = {
      [](Client& c) { PlaySoundFile(c, kDeal, false); }, true, WithBackground({})},
     {"StopRefused", [](RecordingSoundDevice& d) { d.RefuseStop = true; }, [](Client& c) { StopSoundFile(c); },
      false, WithBackground({{kSoundFileChannel, kClick}})},
-    {"RewindRefused", [](RecordingSoundDevice& d) { d.RefuseRewind = true; }, [](Client& c) { StopSoundFile(c); },
-     false, WithBackground({})},
+    {"RewindRefused", [](RecordingSoundDevice& d) { d.RefuseRewind = true; },
+     [](Client& c) { StopSoundFile(c); }, false, WithBackground({})},
     {"VolumeRefused", [](RecordingSoundDevice& d) { d.RefuseVolume = true; },
      [](Client& c) { SetSoundVolume(c, kFullVolume); }, false, WithBackground({{kSoundFileChannel, kClick}})},
     {"EffectStepsRefused",
-     [](RecordingSoundDevice& d) {
-       d.RefuseStop = d.RefuseRelease = d.RefuseVolume = true;
-     },
+     [](RecordingSoundDevice& d) { d.RefuseStop = d.RefuseRelease = d.RefuseVolume = true; },
      [](Client& c) {
        PlayEffect(c, "/v/a.wav", 2);
        PlayEffect(c, "/v/b.wav", 2);
@@ -205,6 +203,33 @@ TEST_F(SoundStartTest, ARefusedPriorityClearsSoundReadyButTheDeviceStillPlays) {
   // The device stays and is still given the sounds, the background first.
   PlaySoundFile(*client, kClick, false);
   EXPECT_EQ(sound.PlayingByChannel(), WithBackground({{kSoundFileChannel, kClick}}));
+}
+
+// A device that opens its output after Create answered may learn only then
+// that there is none: the client goes on as after a refused Create.
+TEST_F(SoundStartTest, AnOutputThatFailsLaterSilencesTheClientAsARefusedCreateWould) {
+  environment.Folder = "/prog";
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(client->Table.SoundReady);
+  ASSERT_TRUE(sound.OpenFailedLater) << "the start listens for a late failure";
+  const std::size_t made = sound.Buffers.size();
+  sound.OpenFailedLater();
+  EXPECT_FALSE(client->Table.SoundReady);
+  client->Table.SoundReady = true;
+  PlaySoundFile(*client, kClick, false);
+  SetSoundVolume(*client, kFullVolume);
+  StopSoundFile(*client);
+  PlayEffect(*client, "/v/a.wav", 1);
+  EXPECT_EQ(sound.Buffers.size(), made) << "a sound was given to the failed device";
+  EXPECT_TRUE(client->Table.SoundReady);
+  EXPECT_EQ(sound.Creates, 1);
+}
+
+TEST_F(SoundStartTest, TheClientGoneTheDeviceReachesItNoMore) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(sound.OpenFailedLater);
+  client.reset();
+  EXPECT_FALSE(sound.OpenFailedLater);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // web page, and the setup program, map no browser engine (and the setup
 // program no sound), and on an X server the client starts no GL driver; the
 // client maps the engine's module with its first page, which the engine then
-// fetches; and a client whose module is missing plays on without pages. Read
-// from /proc/PID/maps.
+// fetches; and a client whose module is missing plays on without pages. The
+// client links no audio library: its sound comes from the sound module, and
+// without it the client plays on silent. Read from /proc/PID/maps.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@ using Stream = ChildProcess::Stream;
 constexpr double kLimit = 20.0;
 constexpr const char* kEngineLibrary = "libQt6WebEngineCore.so";
 constexpr const char* kEngineModule = "kelmar-web.so";
+constexpr const char* kSoundModule = "kelmar-sound.so";
 
 // The browser engine's own code frees with a mismatched size, which
 // AddressSanitizer ends the client for; the normal build runs the tests that
@@ -177,29 +179,57 @@ TEST_F(WebEngineMappingTest, OnAnXServerTheAdvertPageLoadsTheEngineAndTheClientP
   End();
 }
 
+// The client alone in a folder of its own, without either module: a hard
+// link keeps the file the kernel names as the program, so the modules are
+// looked for there. The sounds stay where they are, in common/ beside it.
+struct LoneClient {
+  explicit LoneClient(const std::string& name)
+      : Folder(std::filesystem::path(KELMAR_BINARY_DIR) / (name + "-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(Folder);
+    std::error_code error;
+    std::filesystem::create_hard_link(kKelmarPath, Path(), error);
+    if (error) std::filesystem::copy_file(kKelmarPath, Path(), error);
+    Made = !error;
+  }
+  ~LoneClient() { std::filesystem::remove_all(Folder); }
+  std::string Path() const { return (Folder / "kelmar").string(); }
+
+  std::filesystem::path Folder;
+  bool Made = false;
+};
+
 TEST_F(WebEngineMappingTest, WithoutItsModuleTheClientPlaysOnWithoutPages) {
-  // The client alone in a folder of its own: a hard link keeps the file the
-  // kernel names as the program, so the module is looked for there.
-  const std::filesystem::path folder =
-      std::filesystem::path(KELMAR_BINARY_DIR) / ("no-web-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path alone = folder / "kelmar";
-  std::error_code error;
-  std::filesystem::create_hard_link(kKelmarPath, alone, error);
-  if (error) std::filesystem::copy_file(kKelmarPath, alone, error);
-  ASSERT_FALSE(error) << error.message();
-  struct Remove {
-    std::filesystem::path path;
-    ~Remove() { std::filesystem::remove_all(path); }
-  } remove{folder};
+  const LoneClient alone("no-web");
+  ASSERT_TRUE(alone.Made);
 
   LoopbackListener page;
   ASSERT_NE(page.Port(), 0);
-  Seat(alone.string(), "http://127.0.0.1:" + std::to_string(page.Port()) + "/ad");
+  Seat(alone.Path(), "http://127.0.0.1:" + std::to_string(page.Port()) + "/ad");
   ASSERT_TRUE(StillPlays());
   EXPECT_FALSE(page.Accept(1)) << "a page was fetched without the engine";
   const std::set<std::string> files = MappedFiles(client.Pid);
   EXPECT_FALSE(Maps(files, "libQt6WebEngine")) << Listed(files);
+  EXPECT_TRUE(StillPlays());
+  End();
+}
+
+TEST_F(WebEngineMappingTest, TheSeatedClientHasItsSoundFromTheModule) {
+  Seat(kKelmarPath, "");
+  ASSERT_TRUE(StillPlays());
+  const std::set<std::string> files = MappedFiles(client.Pid);
+  EXPECT_TRUE(Maps(files, kSoundModule)) << Listed(files);
+  EXPECT_TRUE(Maps(files, "libSDL2_mixer")) << Listed(files);
+  End();
+}
+
+TEST_F(WebEngineMappingTest, WithoutItsSoundModuleTheClientStartsAndPlaysOnSilent) {
+  const LoneClient alone("no-sound");
+  ASSERT_TRUE(alone.Made);
+  Seat(alone.Path(), "");
+  ASSERT_TRUE(StillPlays());
+  const std::set<std::string> files = MappedFiles(client.Pid);
+  EXPECT_FALSE(Maps(files, kSoundModule)) << Listed(files);
+  EXPECT_FALSE(Maps(files, "libSDL2")) << Listed(files);
   EXPECT_TRUE(StillPlays());
   End();
 }

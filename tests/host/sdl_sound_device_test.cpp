@@ -2,8 +2,11 @@
 // mixer plays to a file, in which a deal and the turn countdown's warning
 // must show as audible samples, with silence around them, also when the
 // output was closed for silence before. And the SDL device on its own: its
-// output, and with it SDL's audio thread, runs only while a sound plays.
-#include "host/sdl_sound_device.h"
+// output, and with it SDL's audio thread, runs only while a sound plays. And
+// the client's device, which loads the SDL device from the sound module: what
+// is asked before the module is there plays once it is, and without the
+// module the device fails later and plays nothing.
+#include "host/sound_module/sdl_sound_device.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "client/cards_fixture.h"
+#include "host/module_sound_device.h"
 #include "support/virtual_loop.h"
 #include "table/table.h"
 
@@ -218,6 +222,92 @@ TEST(SdlSoundDevice, TheOutputRunsWhileASoundPlaysOrLoopsAndClosesInSilence) {
   EXPECT_TRUE(device.Stop(once));
   EXPECT_TRUE(device.Release(once));
   EXPECT_TRUE(device.Release(background));
+}
+
+// The module as the client has it, built beside the client.
+const std::string kModuleFolder = std::string(KELMAR_BINARY_DIR) + "/bin";
+
+TEST(ModuleSoundDevice, WhatIsAskedBeforeTheModuleIsThereIsAppliedInOrder) {
+  const std::string deal = std::string(KELMAR_BINARY_DIR) + "/common/voices/sys010.wav";
+  ASSERT_TRUE(fs::exists(deal));
+  ASSERT_TRUE(fs::exists(kModuleFolder + "/" + kSoundModuleFile));
+  VirtualLoop loop;
+  ModuleSoundDevice device(loop, kModuleFolder);
+  bool failed = false;
+  device.OpenFailedLater = [&failed] { failed = true; };
+  EXPECT_EQ(device.CreateBuffer(deal, kBackgroundChannel), kNoSoundBuffer) << "no buffer before the device";
+  ASSERT_TRUE(device.Create());
+  EXPECT_TRUE(device.SetPriority());
+  EXPECT_EQ(device.CreateBuffer("/nonexistent/sys010.wav", kSoundFileChannel), kNoSoundBuffer);
+  EXPECT_EQ(device.CreateBuffer(deal, kSoundChannels), kNoSoundBuffer);
+  // Made and stopped before the module: it must not play afterwards.
+  const SoundBufferId stopped = device.CreateBuffer(deal, kSoundFileChannel);
+  ASSERT_NE(stopped, kNoSoundBuffer);
+  EXPECT_TRUE(device.Play(stopped, false));
+  EXPECT_TRUE(device.Stop(stopped));
+  EXPECT_TRUE(device.Release(stopped));
+  EXPECT_FALSE(device.Play(stopped, false)) << "a released number plays";
+  const SoundBufferId background = device.CreateBuffer(deal, kBackgroundChannel);
+  ASSERT_NE(background, kNoSoundBuffer);
+  EXPECT_NE(background, stopped);
+  EXPECT_TRUE(device.Play(background, true));
+  EXPECT_TRUE(device.SetVolume(background, -600));
+  EXPECT_EQ(SdlAudioThreads(), 0) << "the output opened before the module was asked for";
+
+  device.WaitForModule();
+  EXPECT_FALSE(failed);
+  // The loop plays on however long, which only the looped play keeps open.
+  loop.Advance(3 * kPastSilenceMs);
+  EXPECT_TRUE(AudioThreadRuns()) << "the looping sound asked for before the module does not play";
+  EXPECT_TRUE(device.Stop(background));
+  loop.Advance(kPastSilenceMs);
+  EXPECT_EQ(SdlAudioThreads(), 0) << "still open after the loop was stopped";
+
+  // Afterwards the calls go to the module as they come.
+  const SoundBufferId once = device.CreateBuffer(deal, kSoundFileChannel);
+  ASSERT_NE(once, kNoSoundBuffer);
+  EXPECT_NE(once, background);
+  EXPECT_TRUE(device.Play(once, false));
+  EXPECT_TRUE(AudioThreadRuns());
+  EXPECT_TRUE(device.Release(once));
+  EXPECT_TRUE(device.Release(background));
+  for (SoundBufferId gone : {once, background}) {
+    EXPECT_FALSE(device.Play(gone, false));
+    EXPECT_FALSE(device.Release(gone));
+  }
+}
+
+TEST(ModuleSoundDevice, WithoutTheModuleTheOutputFailsLaterAndNothingPlays) {
+  const std::string deal = std::string(KELMAR_BINARY_DIR) + "/common/voices/sys010.wav";
+  ASSERT_TRUE(fs::exists(deal));
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  // An empty folder, and one not named from the root, which is never searched.
+  for (const std::string& folder : {empty.path().toStdString(), std::string("bin")}) {
+    SCOPED_TRACE(folder);
+    VirtualLoop loop;
+    ModuleSoundDevice device(loop, folder);
+    int failures = 0;
+    device.OpenFailedLater = [&failures] { ++failures; };
+    ASSERT_TRUE(device.Create());
+    EXPECT_TRUE(device.SetPriority());
+    const SoundBufferId background = device.CreateBuffer(deal, kBackgroundChannel);
+    ASSERT_NE(background, kNoSoundBuffer);
+    EXPECT_TRUE(device.Play(background, true));
+    device.WaitForModule();
+    EXPECT_EQ(failures, 1);
+    // The number given before plays nothing, without fault, until released.
+    EXPECT_TRUE(device.SetVolume(background, -600));
+    EXPECT_TRUE(device.Stop(background));
+    EXPECT_TRUE(device.Rewind(background));
+    EXPECT_TRUE(device.Release(background));
+    EXPECT_FALSE(device.Stop(background));
+    // Later calls answer as a device without an output.
+    EXPECT_FALSE(device.Create());
+    EXPECT_FALSE(device.SetPriority());
+    EXPECT_EQ(device.CreateBuffer(deal, kSoundFileChannel), kNoSoundBuffer);
+    EXPECT_EQ(SdlAudioThreads(), 0);
+  }
 }
 
 }  // namespace

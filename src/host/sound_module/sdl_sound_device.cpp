@@ -1,4 +1,4 @@
-#include "host/sdl_sound_device.h"
+#include "host/sound_module/sdl_sound_device.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -24,17 +24,20 @@ int MixVolumeOf(std::int32_t hundredthsOfDecibel) {
 
 }  // namespace
 
-SdlSoundDevice::SdlSoundDevice(EventLoop& loop) : loop_(loop) {
-  silenceTimer_ = loop_.CreateTimer([this] { CheckSilence(); });
-}
+SdlSoundDevice::SdlSoundDevice(EventLoop& loop) : loop_(loop) {}
 
 SdlSoundDevice::~SdlSoundDevice() {
-  loop_.DestroyTimer(silenceTimer_);
   CloseOutput();
+  if (silenceTimer_ != 0) loop_.DestroyTimer(silenceTimer_);
   for (auto& [path, chunk] : decoded_) Mix_FreeChunk(chunk);
 }
 
-bool SdlSoundDevice::OpenOutput() {
+TimerId SdlSoundDevice::SilenceTimer() {
+  if (silenceTimer_ == 0) silenceTimer_ = loop_.CreateTimer([this] { CheckSilence(); });
+  return silenceTimer_;
+}
+
+bool SdlSoundDevice::OpenDevice() {
   if (outputOpen_) return true;
   // SIGINT and SIGTERM are the program's own to handle.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -47,30 +50,47 @@ bool SdlSoundDevice::OpenOutput() {
   }
   Mix_AllocateChannels(kSoundChannels);
   outputOpen_ = true;
+  return true;
+}
+
+bool SdlSoundDevice::OpenOutput() {
+  if (outputOpen_ && !openedAhead_) return true;
+  if (!OpenDevice()) return false;
+  openedAhead_ = false;
   Heard();
   return true;
 }
 
+void SdlSoundDevice::Prepare(const std::vector<std::string>& paths) {
+  if (!OpenDevice()) return;
+  openedAhead_ = true;
+  for (const std::string& path : paths) {
+    if (decoded_.count(path) != 0) continue;
+    if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) decoded_[path] = chunk;
+  }
+}
+
 void SdlSoundDevice::CloseOutput() {
-  loop_.SetTimer(silenceTimer_, 0, false);
+  if (silenceTimer_ != 0) loop_.SetTimer(silenceTimer_, 0, false);
   if (!outputOpen_) return;
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   // The audio subsystem goes too, and with it any thread of the driver's.
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   outputOpen_ = false;
+  openedAhead_ = false;
   playing_.fill(kNoSoundBuffer);
   looped_.fill(false);
 }
 
 void SdlSoundDevice::Heard() {
   lastHeard_ = loop_.TickCount();
-  if (outputOpen_) loop_.SetTimer(silenceTimer_, kSilenceCheckMs, true);
+  if (outputOpen_) loop_.SetTimer(SilenceTimer(), kSilenceCheckMs, true);
 }
 
 void SdlSoundDevice::CheckSilence() {
   if (!outputOpen_) {
-    loop_.SetTimer(silenceTimer_, 0, false);
+    loop_.SetTimer(SilenceTimer(), 0, false);
     return;
   }
   bool playing = false;
@@ -83,7 +103,7 @@ void SdlSoundDevice::CheckSilence() {
   if (playing) {
     lastHeard_ = loop_.TickCount();
     // A loop plays until it is stopped, and a stop starts the count anew.
-    if (onlyLooped) loop_.SetTimer(silenceTimer_, 0, false);
+    if (onlyLooped) loop_.SetTimer(SilenceTimer(), 0, false);
     return;
   }
   if (loop_.TickCount() - lastHeard_ >= kSilenceBeforeCloseMs) CloseOutput();

@@ -7,11 +7,16 @@
 // idle client has no audio thread waking it. A looping sound plays for as
 // long as it loops. The next sound opens the output again; the decoded
 // files stay, as the output always opens in one and the same format.
+//
+// The client has it from the module kelmar-sound.so (host/sound_module.h);
+// tests and benchmarks link it directly.
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "host/sound_module.h"
 #include "platform/event_loop.h"
 #include "platform/sound_device.h"
 
@@ -19,12 +24,13 @@ struct Mix_Chunk;
 
 namespace kelmar {
 
-class SdlSoundDevice : public SoundDevice {
+class SdlSoundDevice : public SoundModuleDevice {
  public:
   // How long the output stays open with nothing playing.
   static constexpr std::uint32_t kSilenceBeforeCloseMs = 3000;
 
-  // The loop times the silence; it outlives the device.
+  // The loop times the silence; it outlives the device. Its timer is made
+  // with the first sound, on the loop.
   explicit SdlSoundDevice(EventLoop& loop);
   SdlSoundDevice(const SdlSoundDevice&) = delete;
   SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
@@ -42,6 +48,7 @@ class SdlSoundDevice : public SoundDevice {
   bool Rewind(SoundBufferId buffer) override { return buffers_.count(buffer) != 0; }
   bool SetVolume(SoundBufferId buffer, std::int32_t hundredthsOfDecibel) override;
   bool Release(SoundBufferId buffer) override;
+  void Prepare(const std::vector<std::string>& paths) override;
 
  private:
   struct Buffer {
@@ -51,6 +58,8 @@ class SdlSoundDevice : public SoundDevice {
   };
   Mix_Chunk* Decoded(const std::string& path);
   bool OnItsChannel(SoundBufferId id, const Buffer& b) const;
+  // The output itself, without the loop's timer.
+  bool OpenDevice();
   bool OpenOutput();
   void CloseOutput();
   // Something was started or stopped: the silence counts from now.
@@ -58,7 +67,11 @@ class SdlSoundDevice : public SoundDevice {
   void CheckSilence();
 
   EventLoop& loop_;
+  TimerId SilenceTimer();
+
   TimerId silenceTimer_ = 0;
+  // Opened by Prepare, so its silence is not timed yet.
+  bool openedAhead_ = false;
   std::uint32_t lastHeard_ = 0;
   bool created_ = false;
   bool outputOpen_ = false;
