@@ -212,41 +212,30 @@ SoundBufferId ModuleSoundDevice::CreateBuffer(const std::string& path, int chann
   return id;
 }
 
-bool ModuleSoundDevice::Play(SoundBufferId buffer, bool looped) {
-  auto it = buffers_.find(buffer);
+bool ModuleSoundDevice::Forward(Call call) {
+  auto it = buffers_.find(call.Buffer);
   if (it == buffers_.end()) return false;
-  Call call{.What = Op::Play, .Buffer = buffer, .Looped = looped};
   return ready_ ? Apply(call, it->second) : Keep(std::move(call));
 }
 
-bool ModuleSoundDevice::Stop(SoundBufferId buffer) {
-  auto it = buffers_.find(buffer);
-  if (it == buffers_.end()) return false;
-  Call call{.What = Op::Stop, .Buffer = buffer};
-  return ready_ ? Apply(call, it->second) : Keep(std::move(call));
+bool ModuleSoundDevice::Play(SoundBufferId buffer, bool looped) {
+  return Forward({.What = Op::Play, .Buffer = buffer, .Looped = looped});
 }
+
+bool ModuleSoundDevice::Stop(SoundBufferId buffer) { return Forward({.What = Op::Stop, .Buffer = buffer}); }
 
 bool ModuleSoundDevice::Rewind(SoundBufferId buffer) {
-  auto it = buffers_.find(buffer);
-  if (it == buffers_.end()) return false;
-  Call call{.What = Op::Rewind, .Buffer = buffer};
-  return ready_ ? Apply(call, it->second) : Keep(std::move(call));
+  return Forward({.What = Op::Rewind, .Buffer = buffer});
 }
 
 bool ModuleSoundDevice::SetVolume(SoundBufferId buffer, std::int32_t hundredthsOfDecibel) {
-  auto it = buffers_.find(buffer);
-  if (it == buffers_.end()) return false;
-  Call call{.What = Op::SetVolume, .Buffer = buffer, .Volume = hundredthsOfDecibel};
-  return ready_ ? Apply(call, it->second) : Keep(std::move(call));
+  return Forward({.What = Op::SetVolume, .Buffer = buffer, .Volume = hundredthsOfDecibel});
 }
 
 bool ModuleSoundDevice::Release(SoundBufferId buffer) {
-  auto it = buffers_.find(buffer);
-  if (it == buffers_.end()) return false;
-  Call call{.What = Op::Release, .Buffer = buffer};
-  const bool released = ready_ ? Apply(call, it->second) : Keep(std::move(call));
-  if (released) buffers_.erase(it);
-  return released;
+  if (!Forward({.What = Op::Release, .Buffer = buffer})) return false;
+  buffers_.erase(buffer);
+  return true;
 }
 
 }  // namespace kelmar

@@ -74,6 +74,9 @@ class ModuleSoundDevice : public SoundDevice {
   bool Keep(Call call);
   // Applies a call to the module's buffer, or to one that plays nothing.
   bool Apply(const Call& call, SoundBufferId device);
+  // A call on one of our buffers: applied once the module is there, kept
+  // before; false for a buffer we never handed out.
+  bool Forward(Call call);
 
   EventLoop& loop_;
   const std::string folder_;
