@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -17,7 +16,10 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/peer_credentials.h"
@@ -120,32 +122,72 @@ std::string PathOf(const std::string& caption) {
   return WindowEndpointPath(WindowEndpointFolderPath(), caption);
 }
 
+// A connection this process opened to a window's endpoint.
 struct Connection {
-  std::unique_ptr<QLocalSocket> Socket;
+  int Fd = -1;
   PeerCredentials Peer;
+
+  Connection(int fd, PeerCredentials peer) : Fd(fd), Peer(peer) {}
+  Connection(Connection&& other) noexcept : Fd(std::exchange(other.Fd, -1)), Peer(other.Peer) {}
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  Connection& operator=(Connection&&) = delete;
+  ~Connection() {
+    if (Fd >= 0) ::close(Fd);
+  }
 };
+
+// How often a connect to a window whose queue is full is tried again.
+constexpr int kBusyRetryMs = 5;
 
 // A connection to the window's endpoint, only when it is our own user's.
 // busy, when given, tells a window that is there but did not take the
 // connection in time (its queue full) from one that is gone.
 std::optional<Connection> ConnectTo(const std::string& path, const QDeadlineTimer& deadline,
                                     bool* busy = nullptr) {
-  auto socket = std::make_unique<QLocalSocket>();
-  socket->connectToServer(QString::fromStdString(path));
-  if (!socket->waitForConnected(RemainingMs(deadline))) {
-    if (busy) *busy = socket->error() == QLocalSocket::SocketTimeoutError;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof(address.sun_path)) return std::nullopt;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return std::nullopt;
+  for (;;) {
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) break;
+    // A full queue takes no connection until the window accepts one; only
+    // a missing or refusing endpoint means it is gone.
+    if (errno != EAGAIN && errno != EINTR) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (deadline.hasExpired()) {
+      ::close(fd);
+      if (busy) *busy = true;
+      return std::nullopt;
+    }
+    ::poll(nullptr, 0, std::min(kBusyRetryMs, RemainingMs(deadline)));
+  }
+  std::optional<PeerCredentials> peer = SameUserPeer(fd);
+  if (!peer) {
+    ::close(fd);
     return std::nullopt;
   }
-  std::optional<PeerCredentials> peer = SameUserPeer(static_cast<int>(socket->socketDescriptor()));
-  if (!peer) return std::nullopt;
-  return Connection{std::move(socket), *peer};
+  return Connection(fd, *peer);
 }
 
-bool WriteAll(QLocalSocket& socket, std::span<const std::uint8_t> bytes, const QDeadlineTimer& deadline) {
-  auto size = static_cast<qint64>(bytes.size());
-  if (socket.write(reinterpret_cast<const char*>(bytes.data()), size) != size) return false;
-  while (socket.bytesToWrite() > 0) {
-    if (!socket.waitForBytesWritten(RemainingMs(deadline))) return false;
+bool WriteAll(const Connection& connection, std::span<const std::uint8_t> bytes,
+              const QDeadlineTimer& deadline) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t sent = ::send(connection.Fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    if (sent > 0) {
+      done += static_cast<std::size_t>(sent);
+      continue;
+    }
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+    pollfd writable{connection.Fd, POLLOUT, 0};
+    const int ready = ::poll(&writable, 1, RemainingMs(deadline));
+    if (ready == 0 || (ready < 0 && errno != EINTR)) return false;  // the deadline passed, or broken
   }
   return true;
 }
@@ -268,25 +310,45 @@ void AcceptWaiting(const std::shared_ptr<Listener>& listener, bool insideSend) {
   }
 }
 
+enum class AnswerRead { Waiting, Complete, Failed };
+
+// Reads what has come of the answer so far, without waiting.
+AnswerRead ReadAnswer(const Connection& connection, std::array<std::uint8_t, kWindowAnswerSize>& answer,
+                      std::size_t& have) {
+  while (have < answer.size()) {
+    ssize_t got = ::recv(connection.Fd, answer.data() + have, answer.size() - have, MSG_DONTWAIT);
+    if (got > 0) {
+      have += static_cast<std::size_t>(got);
+    } else if (got < 0 && errno == EINTR) {
+      continue;
+    } else if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      return AnswerRead::Waiting;
+    } else {
+      return AnswerRead::Failed;  // closed before the whole answer, or broken
+    }
+  }
+  return AnswerRead::Complete;
+}
+
 // Waits for the answer to a sent message and, meanwhile, serves messages
 // sent to this process's own windows (their senders may be waiting on us).
-std::optional<std::int32_t> AwaitAnswer(QLocalSocket& socket, const QDeadlineTimer& deadline) {
+std::optional<std::int32_t> AwaitAnswer(const Connection& connection, const QDeadlineTimer& deadline) {
   std::array<std::uint8_t, kWindowAnswerSize> answer{};
-  while (socket.bytesAvailable() < static_cast<qint64>(answer.size())) {
-    if (socket.state() != QLocalSocket::ConnectedState) return std::nullopt;
-    if (deadline.hasExpired()) {
-      // Our own handlers may have kept us past the deadline with the answer waiting.
-      socket.waitForReadyRead(0);
-      if (socket.bytesAvailable() >= static_cast<qint64>(answer.size())) break;
-      return std::nullopt;
-    }
+  std::size_t have = 0;
+  for (;;) {
+    AnswerRead read = ReadAnswer(connection, answer, have);
+    if (read == AnswerRead::Complete) break;
+    if (read == AnswerRead::Failed) return std::nullopt;
+    // Our own handlers may have kept us past the deadline; what had come by
+    // then was read just above.
+    if (deadline.hasExpired()) return std::nullopt;
     // The answer, then each window's listening socket and the connections
     // it has yet to read; the event loop is not running to serve them.
     struct Watched {
       std::shared_ptr<Listener> Owner;
       std::optional<std::uint64_t> PendingId;  // none: the listening socket
     };
-    std::vector<pollfd> fds{{static_cast<int>(socket.socketDescriptor()), POLLIN, 0}};
+    std::vector<pollfd> fds{{connection.Fd, POLLIN, 0}};
     std::vector<Watched> watched;
     int waitMs = RemainingMs(deadline);
     for (const std::weak_ptr<Listener>& weak : OpenListeners()) {
@@ -295,16 +357,15 @@ std::optional<std::int32_t> AwaitAnswer(QLocalSocket& socket, const QDeadlineTim
       DropExpired(*listener);
       fds.push_back({listener->Fd, POLLIN, 0});
       watched.push_back({listener, std::nullopt});
-      for (const std::unique_ptr<PendingConnection>& connection : listener->Pending) {
-        fds.push_back({connection->Fd, POLLIN, 0});
-        watched.push_back({listener, connection->Id});
+      for (const std::unique_ptr<PendingConnection>& pending : listener->Pending) {
+        fds.push_back({pending->Fd, POLLIN, 0});
+        watched.push_back({listener, pending->Id});
       }
       if (!listener->Pending.empty()) {
         waitMs = std::min(waitMs, RemainingMs(listener->Pending.front()->Deadline));
       }
     }
     if (::poll(fds.data(), fds.size(), waitMs) < 0 && errno != EINTR) return std::nullopt;
-    if (fds[0].revents != 0) socket.waitForReadyRead(0);
     for (std::size_t i = 0; i < watched.size(); ++i) {
       if (fds[i + 1].revents == 0) continue;
       const Watched& w = watched[i];
@@ -316,7 +377,6 @@ std::optional<std::int32_t> AwaitAnswer(QLocalSocket& socket, const QDeadlineTim
       }
     }
   }
-  socket.read(reinterpret_cast<char*>(answer.data()), static_cast<qint64>(answer.size()));
   return DecodeWindowAnswer(answer);
 }
 
@@ -343,7 +403,7 @@ bool LocalWindowSystem::PostMessage(const std::string& caption, std::uint32_t ms
   std::optional<Connection> connection = ConnectTo(PathOf(caption), deadline);
   if (!connection) return false;
   WindowMessage message{WindowMessageKind::Posted, msg, wParam, lParam, 0};
-  return WriteAll(*connection->Socket, EncodeWindowMessage(message), deadline);
+  return WriteAll(*connection, EncodeWindowMessage(message), deadline);
 }
 
 SendResult LocalWindowSystem::SendMessage(const std::string& caption, std::uint32_t msg, std::uint32_t wParam,
@@ -354,8 +414,9 @@ SendResult LocalWindowSystem::SendMessage(const std::string& caption, std::uint3
   if (!connection) return SendResult{busy ? SendOutcome::Unanswered : SendOutcome::Refused, 0};
   // From here on the window is there, whatever becomes of the answer.
   WindowMessage message{WindowMessageKind::Sent, msg, wParam, lParam, 0};
-  if (!WriteAll(*connection->Socket, EncodeWindowMessage(message), deadline)) return SendResult{SendOutcome::Unanswered, 0};
-  std::optional<std::int32_t> answer = AwaitAnswer(*connection->Socket, deadline);
+  if (!WriteAll(*connection, EncodeWindowMessage(message), deadline))
+    return SendResult{SendOutcome::Unanswered, 0};
+  std::optional<std::int32_t> answer = AwaitAnswer(*connection, deadline);
   if (!answer) return SendResult{SendOutcome::Unanswered, 0};
   return SendResult{SendOutcome::Answered, *answer};
 }
@@ -370,8 +431,10 @@ std::unique_ptr<WindowEndpoint> LocalWindowSystem::Listen(const std::string& cap
   if (path.size() >= sizeof(address.sun_path)) return nullptr;
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
 
-  if (ConnectTo(path, QDeadlineTimer(kWindowAnswerTimeoutMs))) return nullptr;  // a live window has it
-  ::unlink(path.c_str());                                                       // nobody answers on it
+  bool busy = false;
+  if (ConnectTo(path, QDeadlineTimer(kWindowAnswerTimeoutMs), &busy) || busy)
+    return nullptr;        // a live window has it
+  ::unlink(path.c_str());  // nobody answers on it
 
   int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return nullptr;

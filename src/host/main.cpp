@@ -18,7 +18,7 @@
 #include "host/qt_forms_host.h"
 #include "host/qt_message_box.h"
 #include "host/qt_screen.h"
-#include "host/qt_socket.h"
+#include "host/tcp_socket.h"
 #include "host/web_panel.h"
 #include "state/client.h"
 #include "view/main_form.h"
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   kelmar::QtEventLoop loop;
   // The audio libraries load on a thread of their own after the first paint.
   kelmar::ModuleSoundDevice sound(loop, kelmar::ProgramFolder());
-  kelmar::QtSocket socket(loop);
+  kelmar::TcpSocket socket(loop);
   kelmar::LocalWindowSystem windows;
   kelmar::QtMessageBox msgBox;
   kelmar::QtScreen screen;

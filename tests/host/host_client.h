@@ -10,7 +10,7 @@
 #include "state/client.h"
 #include "view/main_form.h"
 #include "host/qt_event_loop.h"
-#include "host/qt_socket.h"
+#include "host/tcp_socket.h"
 #include "support/fake_services.h"
 #include "wait_until.h"
 
@@ -38,7 +38,7 @@ class HostClient : public FakeSystemServices {
   }
 
   QtEventLoop loop;
-  QtSocket socket{loop};
+  TcpSocket socket{loop};
   std::unique_ptr<Client> client;
 };
 

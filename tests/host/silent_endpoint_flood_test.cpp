@@ -27,7 +27,7 @@
 #include "app/start.h"
 #include "host/local_window_system.h"
 #include "host/qt_event_loop.h"
-#include "host/qt_socket.h"
+#include "host/tcp_socket.h"
 #include "host/runtime_folder.h"
 #include "host/window_endpoint_name.h"
 #include "platform/window_endpoint_wire.h"
@@ -291,7 +291,7 @@ TEST_F(SilentEndpointFloodTest, KeepAlivesKeepTheirRhythmAndTheLobbyIsAnsweredAt
   ASSERT_NE(port, 0);
 
   QtEventLoop loop;
-  QtSocket socket(loop);
+  TcpSocket socket(loop);
   LocalWindowSystem windows;
   FakeSystemServices fakes;
   ClientServices services = fakes.ServicesOn(loop, socket);

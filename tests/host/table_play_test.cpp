@@ -30,7 +30,7 @@
 #include "host/qt_forms_host.h"
 #include "host/qt_message_box.h"
 #include "host/qt_screen.h"
-#include "host/qt_socket.h"
+#include "host/tcp_socket.h"
 #include "lobby_process.h"
 #include "platform/prop_plugin.h"
 #include "platform/sound_device.h"
@@ -147,7 +147,7 @@ class TablePlayTest : public RuntimeDirTest {
   bool SlotRaised(int slot) { return CardOfSlot(slot).Top < client_->Play.OwnHandTop; }
 
   QtEventLoop loop_;
-  QtSocket socket_{loop_};
+  TcpSocket socket_{loop_};
   LocalWindowSystem windows_;
   QtMessageBox msgBox_;
   QtScreen screen_;

@@ -1,4 +1,4 @@
-#include "host/qt_socket.h"
+#include "host/tcp_socket.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ int RefusedPort() {
   return port;
 }
 
-class QtSocketTest : public ::testing::Test {
+class TcpSocketTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
@@ -66,18 +66,18 @@ class QtSocketTest : public ::testing::Test {
 
   QtEventLoop loop;
   QTcpServer server;
-  QtSocket socket{loop};
+  TcpSocket socket{loop};
   std::vector<std::string> events;
   std::vector<std::uint8_t> received;
   std::size_t lastTotal = 0;
 };
 
-TEST_F(QtSocketTest, ConnectsThroughConnectingToConnected) {
+TEST_F(TcpSocketTest, ConnectsThroughConnectingToConnected) {
   ASSERT_NE(ConnectedPeer(), nullptr);
   EXPECT_EQ(events, (std::vector<std::string>{"connect in state 7"}));
 }
 
-TEST_F(QtSocketTest, ExchangesBytesBothWays) {
+TEST_F(TcpSocketTest, ExchangesBytesBothWays) {
   QTcpSocket* peer = ConnectedPeer();
   ASSERT_NE(peer, nullptr);
 
@@ -106,7 +106,7 @@ TEST_F(QtSocketTest, ExchangesBytesBothWays) {
 // arrival, then one more whenever it has made room, as the pump does. The
 // bytes left unread are told of once; they stay and are read later, in
 // order.
-TEST_F(QtSocketTest, BytesLeftUnreadWaitInTheSocketAndAreReadLater) {
+TEST_F(TcpSocketTest, BytesLeftUnreadWaitInTheSocketAndAreReadLater) {
   QTcpSocket* peer = ConnectedPeer();
   ASSERT_NE(peer, nullptr);
   const auto take = [this] {
@@ -132,7 +132,7 @@ TEST_F(QtSocketTest, BytesLeftUnreadWaitInTheSocketAndAreReadLater) {
   EXPECT_EQ(socket.BytesReceived(), 0u);
 }
 
-TEST_F(QtSocketTest, PeerCloseRaisesOnCloseAfterTheLastBytes) {
+TEST_F(TcpSocketTest, PeerCloseRaisesOnCloseAfterTheLastBytes) {
   QTcpSocket* peer = ConnectedPeer();
   ASSERT_NE(peer, nullptr);
   // The classic close handler: close the socket from inside its own event.
@@ -150,7 +150,7 @@ TEST_F(QtSocketTest, PeerCloseRaisesOnCloseAfterTheLastBytes) {
   EXPECT_FALSE(socket.SendData({1, 2, 3}));
 }
 
-TEST_F(QtSocketTest, ReconnectsFromInsideItsCloseEvent) {
+TEST_F(TcpSocketTest, ReconnectsFromInsideItsCloseEvent) {
   QTcpSocket* first = ConnectedPeer();
   ASSERT_NE(first, nullptr);
   socket.OnClose = [this] {
@@ -166,7 +166,7 @@ TEST_F(QtSocketTest, ReconnectsFromInsideItsCloseEvent) {
   EXPECT_EQ(second->readAll(), QByteArray(1, 42));
 }
 
-TEST_F(QtSocketTest, NoEventOfAClosedConnectionArrives) {
+TEST_F(TcpSocketTest, NoEventOfAClosedConnectionArrives) {
   QTcpSocket* peer = ConnectedPeer();
   ASSERT_NE(peer, nullptr);
   peer->write("late", 4);
@@ -181,7 +181,7 @@ TEST_F(QtSocketTest, NoEventOfAClosedConnectionArrives) {
   EXPECT_EQ(socket.BytesReceived(), 0u);
 }
 
-TEST_F(QtSocketTest, BytesSentJustBeforeCloseStillArrive) {
+TEST_F(TcpSocketTest, BytesSentJustBeforeCloseStillArrive) {
   QTcpSocket* peer = ConnectedPeer();
   ASSERT_NE(peer, nullptr);
   const std::vector<std::uint8_t> big = Pattern(4 << 20, 5);
@@ -195,7 +195,7 @@ TEST_F(QtSocketTest, BytesSentJustBeforeCloseStillArrive) {
   EXPECT_EQ(std::vector<std::uint8_t>(atServer.begin(), atServer.end()), big);
 }
 
-TEST_F(QtSocketTest, SendingToAPeerThatIsGoneFailsWithoutASignal) {
+TEST_F(TcpSocketTest, SendingToAPeerThatIsGoneFailsWithoutASignal) {
   QTcpSocket* peer = ConnectedPeer();
   ASSERT_NE(peer, nullptr);
   peer->abort();
@@ -214,12 +214,12 @@ struct FailCase {
 
 void PrintTo(const FailCase& c, std::ostream* os) { *os << c.Name; }
 
-class QtSocketFailure : public ::testing::TestWithParam<FailCase> {};
+class TcpSocketFailure : public ::testing::TestWithParam<FailCase> {};
 
-TEST_P(QtSocketFailure, EndsInErrorStateWithoutHanging) {
+TEST_P(TcpSocketFailure, EndsInErrorStateWithoutHanging) {
   const FailCase& c = GetParam();
   QtEventLoop loop;
-  QtSocket socket(loop);
+  TcpSocket socket(loop);
   socket.RemoteHost = c.Host;
   socket.RemotePort = c.Port != 0 ? c.Port : RefusedPort();
   std::vector<int> errors;
@@ -239,7 +239,7 @@ TEST_P(QtSocketFailure, EndsInErrorStateWithoutHanging) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, QtSocketFailure,
+    Cases, TcpSocketFailure,
     ::testing::Values(
         FailCase{"refused", "127.0.0.1", 0, {kSockErrRefused}},
         FailCase{"unknown_host", "no-such-host.invalid", 80, {kSockErrHostNotFound, kSockErrTimedOut}},
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A listener whose queue is full lets the next connect hang: the time-out
 // must end it.
-TEST(QtSocketTimeout, ConnectThatNeverCompletesEndsInError) {
+TEST(TcpSocketTimeout, ConnectThatNeverCompletesEndsInError) {
   const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(listener, 0);
   sockaddr_in address{};
@@ -263,7 +263,7 @@ TEST(QtSocketTimeout, ConnectThatNeverCompletesEndsInError) {
   ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
 
   QtEventLoop loop;
-  QtSocket socket(loop, 300);
+  TcpSocket socket(loop, 300);
   socket.RemoteHost = "127.0.0.1";
   socket.RemotePort = ntohs(address.sin_port);
   std::vector<int> errors;
@@ -276,9 +276,9 @@ TEST(QtSocketTimeout, ConnectThatNeverCompletesEndsInError) {
   ::close(listener);
 }
 
-TEST(QtSocketClosed, SendDataAndCloseAreHarmlessBeforeAnyConnect) {
+TEST(TcpSocketClosed, SendDataAndCloseAreHarmlessBeforeAnyConnect) {
   QtEventLoop loop;
-  QtSocket socket(loop);
+  TcpSocket socket(loop);
   EXPECT_EQ(socket.State(), kSockClosed);
   EXPECT_FALSE(socket.SendData({1, 2, 3}));
   socket.Close();
