@@ -119,6 +119,8 @@ class WebEngineMappingTest : public ::testing::Test {
   ClientPid client;
 };
 
+// Its sockets are the system's own: nothing of Qt Network, nor the
+// Kerberos, proxy and resolver libraries that come with it.
 TEST_F(WebEngineMappingTest, TheSeatedClientWithoutAPageMapsNoEngine) {
   Seat(kKelmarPath, "");
   ASSERT_TRUE(StillPlays());
@@ -126,6 +128,10 @@ TEST_F(WebEngineMappingTest, TheSeatedClientWithoutAPageMapsNoEngine) {
   ASSERT_TRUE(Maps(files, "libQt6Widgets.so")) << Listed(files);
   EXPECT_FALSE(Maps(files, "libQt6WebEngine")) << Listed(files);
   EXPECT_FALSE(Maps(files, kEngineModule)) << Listed(files);
+  for (const char* network : {"libQt6Network", "libgssapi_krb5", "libkrb5", "libk5crypto", "libkrb5support",
+                              "libcom_err", "libkeyutils", "libproxy", "libresolv"}) {
+    EXPECT_FALSE(Maps(files, network)) << Listed(files);
+  }
   End();
 }
 

@@ -4,16 +4,21 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
+#include <thread>
+#include <vector>
 
 #include "host/qt_event_loop.h"
 #include "host/runtime_folder.h"
@@ -256,6 +261,156 @@ TEST_F(LocalWindowSystemTest, SymlinkedEndpointFolderIsRefused) {
   EXPECT_FALSE(windows_.Listen("Diverted", [](const WindowMessage&) { return 0; }));
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
 }
+
+// An endpoint file that this test makes by hand, in each state a window's
+// endpoint can be found in; a live one is served by a thread that answers
+// a sent message with the given bytes and then closes.
+enum class Endpoint { StaleSocketFile, PlainFile, FullQueue, Answering };
+
+class HandMadeEndpoint {
+ public:
+  HandMadeEndpoint(Endpoint kind, const std::string& path, std::vector<std::uint8_t> answer)
+      : answer_(std::move(answer)) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    if (kind == Endpoint::PlainFile) {
+      ::close(::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+      return;
+    }
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return;
+    if (kind == Endpoint::StaleSocketFile) {
+      ::close(listener_);  // the file stays, nobody listens on it
+      listener_ = -1;
+      return;
+    }
+    // A queue of one, taken by a connection nobody accepts.
+    ::listen(listener_, kind == Endpoint::FullQueue ? 0 : 8);
+    if (kind == Endpoint::FullQueue) {
+      filler_ = std::make_unique<RawConnection>(path);
+      return;
+    }
+    server_ = std::thread([this] { Serve(); });
+  }
+  ~HandMadeEndpoint() {
+    stop_ = true;
+    if (server_.joinable()) server_.join();
+    filler_.reset();
+    if (listener_ >= 0) ::close(listener_);
+  }
+  HandMadeEndpoint(const HandMadeEndpoint&) = delete;
+  HandMadeEndpoint& operator=(const HandMadeEndpoint&) = delete;
+
+ private:
+  void Serve() {
+    while (!stop_) {
+      pollfd waiting{listener_, POLLIN, 0};
+      if (::poll(&waiting, 1, 20) <= 0) continue;
+      const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) continue;
+      std::array<std::uint8_t, kWindowMessageSize> message{};
+      std::size_t have = 0;
+      pollfd readable{fd, POLLIN, 0};
+      while (have < message.size() && ::poll(&readable, 1, 500) > 0) {
+        const ssize_t got = ::read(fd, message.data() + have, message.size() - have);
+        if (got <= 0) break;
+        have += static_cast<std::size_t>(got);
+      }
+      const std::optional<WindowMessage> decoded = DecodeWindowMessage(message);
+      if (have == message.size() && decoded && decoded->Kind == WindowMessageKind::Sent) {
+        [[maybe_unused]] ssize_t sent = ::write(fd, answer_.data(), answer_.size());
+      }
+      ::close(fd);
+    }
+  }
+
+  std::vector<std::uint8_t> answer_;
+  int listener_ = -1;
+  std::unique_ptr<RawConnection> filler_;
+  std::atomic<bool> stop_ = false;
+  std::thread server_;
+};
+
+struct EndpointCase {
+  const char* Name;
+  Endpoint Kind;
+  std::vector<std::uint8_t> Answer;  // a live window's reply to a sent message
+  bool Found;
+  SendOutcome Outcome;
+  std::int32_t Result;
+  bool Posted;
+  bool OwnerKnown;
+  bool CaptionTaken;  // a window of ours may not listen in its place
+};
+
+void PrintTo(const EndpointCase& c, std::ostream* os) { *os << c.Name; }
+
+class LocalWindowSystemEndpoint : public RuntimeDirTest,
+                                  public ::testing::WithParamInterface<EndpointCase> {};
+
+// Only an endpoint that refuses the connection is a window gone; one whose
+// queue is full is there but busy, and a reply cut short is no answer.
+TEST_P(LocalWindowSystemEndpoint, IsFoundAnsweredAndHeldAsItsStateSays) {
+  const EndpointCase& c = GetParam();
+  QtEventLoop loop;
+  LocalWindowSystem windows;
+  const std::string caption = "Hand made";
+  HandMadeEndpoint endpoint(c.Kind, WindowEndpointPath(WindowEndpointFolderPath(), caption), c.Answer);
+
+  EXPECT_EQ(windows.FindWindow(caption), c.Found);
+  const SendResult sent = windows.SendMessage(caption, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_EQ(sent.Outcome, c.Outcome);
+  EXPECT_EQ(sent.Answer, c.Result);
+  EXPECT_EQ(windows.PostMessage(caption, LobbyMsgIdle, 0, 0), c.Posted);
+  const std::optional<int> owner = windows.OwnerPid(caption);
+  EXPECT_EQ(owner.has_value(), c.OwnerKnown);
+  if (owner) {
+    EXPECT_EQ(*owner, ::getpid());
+  }
+  auto ours = windows.Listen(caption, [](const WindowMessage&) { return 9; });
+  EXPECT_EQ(ours == nullptr, c.CaptionTaken);
+  if (ours) {
+    EXPECT_EQ(windows.SendMessage(caption, LobbyMsgInHand, 0, 0).Answer, 9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, LocalWindowSystemEndpoint,
+    ::testing::Values(
+        EndpointCase{"stale_socket_file",
+                     Endpoint::StaleSocketFile,
+                     {},
+                     false,
+                     SendOutcome::Refused,
+                     0,
+                     false,
+                     false,
+                     false},
+        EndpointCase{
+            "plain_file", Endpoint::PlainFile, {}, false, SendOutcome::Refused, 0, false, false, false},
+        EndpointCase{
+            "full_queue", Endpoint::FullQueue, {}, true, SendOutcome::Unanswered, 0, false, false, true},
+        EndpointCase{"answer_cut_short",
+                     Endpoint::Answering,
+                     {5, 0},
+                     true,
+                     SendOutcome::Unanswered,
+                     0,
+                     true,
+                     true,
+                     true},
+        EndpointCase{"answer_and_more",
+                     Endpoint::Answering,
+                     {5, 1, 0, 0, 7, 7},
+                     true,
+                     SendOutcome::Answered,
+                     0x105,
+                     true,
+                     true,
+                     true}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace kelmar

@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,20 @@ int RefusedPort() {
   const int port = probe.serverPort();
   probe.close();
   return port;
+}
+
+// Runs the loop for a while, to show that nothing more happens meanwhile.
+void RunFor(EventLoop& loop, std::uint32_t ms) {
+  bool over = false;
+  const TimerId t = loop.CreateTimer([&] { over = true; });
+  loop.SetTimer(t, ms, true);
+  EXPECT_TRUE(WaitUntil(loop, [&] { return over; }));
+  loop.DestroyTimer(t);
+}
+
+std::vector<std::uint8_t> Joined(std::vector<std::uint8_t> first, const std::vector<std::uint8_t>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
 }
 
 class TcpSocketTest : public ::testing::Test {
@@ -287,6 +302,275 @@ TEST(TcpSocketClosed, SendDataAndCloseAreHarmlessBeforeAnyConnect) {
   EXPECT_EQ(socket.GetData(out), 0u);
   EXPECT_TRUE(out.empty());
 }
+
+// A peer on plain sockets with a small receive buffer that reads only when
+// told to, so that what the program sends piles up in its socket.
+class SlowReader {
+ public:
+  SlowReader() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int small = 16384;
+    ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::listen(listener_, 1) == 0 &&
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+      port_ = ntohs(address.sin_port);
+    }
+  }
+  ~SlowReader() {
+    if (connection_ >= 0) ::close(connection_);
+    ::close(listener_);
+  }
+  int Port() const { return port_; }
+  // The program's connect is in the queue by now.
+  bool Accept() {
+    connection_ = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    return connection_ >= 0;
+  }
+  // Reads until the program's side has closed.
+  bool ReadToEnd(EventLoop& loop, std::vector<std::uint8_t>& got) {
+    return WaitUntil(loop, [&] {
+      std::uint8_t bytes[65536];
+      for (;;) {
+        const ssize_t n = ::recv(connection_, bytes, sizeof bytes, 0);
+        if (n > 0) {
+          got.insert(got.end(), bytes, bytes + n);
+          continue;
+        }
+        return n == 0 || (errno != EAGAIN && errno != EINTR);
+      }
+    });
+  }
+
+ private:
+  int listener_ = -1;
+  int connection_ = -1;
+  int port_ = 0;
+};
+
+// What the system does not take at once waits in the socket and goes out
+// in order as the peer reads, also once the program has closed.
+TEST_F(TcpSocketTest, APeerThatReadsOnlyLaterGetsAllThatWasSentBeforeTheClose) {
+  SlowReader peer;
+  ASSERT_NE(peer.Port(), 0);
+  socket.RemotePort = peer.Port();
+  socket.Connect();
+  ASSERT_TRUE(WaitUntil(loop, [&] { return socket.State() != kSockConnecting; }));
+  ASSERT_EQ(socket.State(), kSockConnected);
+  ASSERT_TRUE(peer.Accept());
+
+  const std::vector<std::uint8_t> first = Pattern(4 << 20, 1);
+  const std::vector<std::uint8_t> second = Pattern(1 << 20, 2);
+  ASSERT_TRUE(socket.SendData(first));
+  ASSERT_TRUE(socket.SendData(second));
+  RunFor(loop, 100);
+  socket.Close();
+  EXPECT_EQ(socket.State(), kSockClosed);
+  EXPECT_FALSE(socket.SendData({1}));
+  RunFor(loop, 100);
+
+  std::vector<std::uint8_t> got;
+  ASSERT_TRUE(peer.ReadToEnd(loop, got)) << "the closed connection never ended";
+  EXPECT_EQ(got, Joined(first, second));
+  EXPECT_EQ(events, (std::vector<std::string>{"connect in state 7"}));
+}
+
+// A program that does not read holds the peer back: the socket reads up to
+// its limit and no further until the program takes what it holds.
+TEST_F(TcpSocketTest, ReadingAheadStopsAtItsLimitUntilTheProgramReads) {
+  QTcpSocket* peer = ConnectedPeer();
+  ASSERT_NE(peer, nullptr);
+  int arrivals = 0;
+  socket.DataArrival = [&](std::size_t) { ++arrivals; };
+  const std::vector<std::uint8_t> sent = Pattern(16 << 20, 4);
+  peer->write(reinterpret_cast<const char*>(sent.data()), static_cast<qint64>(sent.size()));
+  ASSERT_TRUE(WaitUntil(loop, [&] { return socket.BytesReceived() == TcpSocket::kReadAheadBytes; }));
+  RunFor(loop, 200);
+  EXPECT_EQ(socket.BytesReceived(), TcpSocket::kReadAheadBytes);
+  EXPECT_GT(peer->bytesToWrite(), 0) << "the peer was not held back";
+  const int arrivalsWhileFull = arrivals;
+
+  ASSERT_TRUE(WaitUntil(
+      loop,
+      [&] {
+        std::vector<std::uint8_t> bytes;
+        socket.GetData(bytes, 4096);
+        received.insert(received.end(), bytes.begin(), bytes.end());
+        return received.size() >= sent.size();
+      },
+      60.0));
+  EXPECT_EQ(received, sent);
+  EXPECT_GT(arrivals, arrivalsWhileFull) << "reading went on once the program had taken the bytes";
+}
+
+TEST_F(TcpSocketTest, CloseFromInsideDataArrivalEndsEveryEventOfTheConnection) {
+  QTcpSocket* peer = ConnectedPeer();
+  ASSERT_NE(peer, nullptr);
+  int arrivals = 0;
+  socket.DataArrival = [&](std::size_t) {
+    ++arrivals;
+    socket.Close();
+  };
+  peer->write("first", 5);
+  peer->flush();
+  ASSERT_TRUE(WaitUntil(loop, [&] { return arrivals > 0; }));
+  peer->write("second", 6);
+  peer->disconnectFromHost();
+  RunFor(loop, 200);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"connect in state 7"}));
+  EXPECT_EQ(socket.State(), kSockClosed);
+  EXPECT_EQ(socket.BytesReceived(), 0u);
+}
+
+// However the peer goes, what it sent before stays readable, is told of
+// once more, and the close follows.
+enum class Leaving { Closes, ResetsSeenByARead, ResetsSeenByASend };
+
+struct LeaveCase {
+  const char* Name;
+  Leaving How;
+};
+
+class TcpSocketPeerLeaves : public TcpSocketTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(TcpSocketPeerLeaves, ItsLastBytesStayReadableUntilTheClose) {
+  QTcpSocket* peer = ConnectedPeer();
+  ASSERT_NE(peer, nullptr);
+  std::vector<std::string> seen;
+  socket.DataArrival = [&](std::size_t total) { seen.push_back("data " + std::to_string(total)); };
+  socket.OnClose = [&] {
+    seen.push_back("close in state " + std::to_string(socket.State()) + " with " +
+                   std::to_string(socket.BytesReceived()));
+  };
+  peer->write("hello", 5);
+  peer->flush();
+  ASSERT_TRUE(WaitUntil(loop, [&] { return !seen.empty(); }));
+
+  if (GetParam().How == Leaving::Closes) {
+    peer->disconnectFromHost();
+  } else {
+    const linger reset{1, 0};
+    ::setsockopt(static_cast<int>(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    peer->abort();
+  }
+  if (GetParam().How == Leaving::ResetsSeenByASend) {
+    ::usleep(50 * 1000);  // the reset is in, and the loop has not run since
+    EXPECT_FALSE(socket.SendData({1, 2, 3}));
+  }
+  ASSERT_TRUE(WaitUntil(loop, [&] { return seen.size() == 3; }));
+  EXPECT_EQ(seen, (std::vector<std::string>{"data 5", "data 5", "close in state 0 with 5"}));
+  std::vector<std::uint8_t> bytes;
+  EXPECT_EQ(socket.GetData(bytes), 5u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "hello");
+  EXPECT_FALSE(socket.SendData({1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TcpSocketPeerLeaves,
+                         ::testing::Values(LeaveCase{"closes", Leaving::Closes},
+                                           LeaveCase{"resets_seen_by_a_read", Leaving::ResetsSeenByARead},
+                                           LeaveCase{"resets_seen_by_a_send", Leaving::ResetsSeenByASend}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// RemoteHost may be an address or a name; either ends in the same events.
+struct HostCase {
+  const char* Name;
+  std::string Host;
+  bool Listening;
+  std::vector<std::string> Outcomes;  // any one of them
+};
+
+void PrintTo(const HostCase& c, std::ostream* os) { *os << c.Name; }
+
+class TcpSocketHost : public ::testing::TestWithParam<HostCase> {};
+
+TEST_P(TcpSocketHost, ConnectsOrReportsTheNumberAndText) {
+  const HostCase& c = GetParam();
+  QtEventLoop loop;
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+  const int port = server.serverPort();
+  if (!c.Listening) server.close();
+  TcpSocket socket(loop);
+  socket.RemoteHost = c.Host;
+  socket.RemotePort = port;
+  std::vector<std::string> outcomes;
+  socket.OnConnect = [&] { outcomes.push_back("connect"); };
+  socket.OnError = [&](int number, const std::string& text) {
+    outcomes.push_back("error " + std::to_string(number) + " " + text);
+  };
+  socket.Connect();
+  EXPECT_EQ(socket.State(), kSockConnecting);
+  ASSERT_TRUE(WaitUntil(loop, [&] { return !outcomes.empty(); }));
+  RunFor(loop, 50);
+  ASSERT_EQ(outcomes.size(), 1u) << outcomes.back();
+  EXPECT_NE(std::find(c.Outcomes.begin(), c.Outcomes.end(), outcomes[0]), c.Outcomes.end()) << outcomes[0];
+  EXPECT_EQ(socket.State(), outcomes[0] == "connect" ? kSockConnected : kSockError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TcpSocketHost,
+    ::testing::Values(HostCase{"address", "127.0.0.1", true, {"connect"}},
+                      HostCase{"name", "localhost", true, {"connect"}},
+                      HostCase{"address_in_white_space", " 127.0.0.1\t", true, {"connect"}},
+                      HostCase{"refused_address", "127.0.0.1", false, {"error 10061 Connection refused"}},
+                      HostCase{"refused_name", "localhost", false, {"error 10061 Connection refused"}},
+                      HostCase{"unknown_name",
+                               "no-such-host.invalid",
+                               true,
+                               {"error 11001 Host not found", "error 10060 Connection timed out"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A name is looked up on a thread; a socket closed, reconnected or
+// destroyed meanwhile never hears of the answer. The name leads to a
+// refused port, so an answer let through would end in an error.
+struct LookupCase {
+  const char* Name;
+  void (*Meanwhile)(std::unique_ptr<TcpSocket>& socket, int listeningPort);
+  std::vector<std::string> Events;
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.Name; }
+
+class TcpSocketPendingLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(TcpSocketPendingLookup, TheAnswerOfAnAbandonedLookupIsDropped) {
+  QtEventLoop loop;
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+  auto socket = std::make_unique<TcpSocket>(loop);
+  socket->RemoteHost = "localhost";
+  socket->RemotePort = RefusedPort();
+  std::vector<std::string> events;
+  socket->OnConnect = [&] { events.push_back("connect"); };
+  socket->OnError = [&](int number, const std::string&) {
+    events.push_back("error " + std::to_string(number));
+  };
+  socket->Connect();
+  GetParam().Meanwhile(socket, server.serverPort());
+  RunFor(loop, 300);
+  EXPECT_EQ(events, GetParam().Events);
+  if (socket) {
+    EXPECT_EQ(socket->State(), GetParam().Events.empty() ? kSockClosed : kSockConnected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TcpSocketPendingLookup,
+    ::testing::Values(LookupCase{"closed", [](std::unique_ptr<TcpSocket>& s, int) { s->Close(); }, {}},
+                      LookupCase{"destroyed", [](std::unique_ptr<TcpSocket>& s, int) { s.reset(); }, {}},
+                      LookupCase{"reconnected_to_an_address",
+                                 [](std::unique_ptr<TcpSocket>& s, int port) {
+                                   s->RemoteHost = "127.0.0.1";
+                                   s->RemotePort = port;
+                                   s->Connect();
+                                 },
+                                 {"connect"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace kelmar
