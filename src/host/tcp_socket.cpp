@@ -117,7 +117,8 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// The numbers and texts a failed connect or a broken link reports.
+// What a failed connect reports: for each cause the number and text the
+// program has always been given.
 int ConnectFailureNumber(int error) {
   return error == ECONNREFUSED || error == EINVAL ? kSockErrRefused : kSockErrNetwork;
 }
