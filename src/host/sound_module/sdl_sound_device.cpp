@@ -27,12 +27,17 @@ int MixVolumeOf(std::int32_t hundredthsOfDecibel) {
 }
 
 // Converting a file to the output's format takes several times the sound's
-// size in passing; the allocator would keep that, and a freed sound, in the
-// decoding thread's arena for the rest of the run.
-void GiveBackFreedMemory() {
+// size in passing, in the buffer the sound is left at the start of: the
+// rest goes back, and the allocator gives what was freed to the system
+// instead of keeping it in the decoding thread's arena for the run.
+Mix_Chunk* Decoded(Mix_Chunk* chunk) {
+  if (chunk && chunk->allocated && chunk->alen > 0) {
+    if (void* exact = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(exact);
+  }
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+  return chunk;
 }
 
 }  // namespace
@@ -78,8 +83,7 @@ bool SdlSoundDevice::OpenOutput() {
 void SdlSoundDevice::Prepare(const std::vector<std::string>& paths) {
   if (!OpenDevice()) return;
   openedAhead_ = true;
-  for (const std::string& path : paths) prepared_.push_back({path, Mix_LoadWAV(path.c_str())});
-  GiveBackFreedMemory();
+  for (const std::string& path : paths) prepared_.push_back({path, Decoded(Mix_LoadWAV(path.c_str()))});
 }
 
 void SdlSoundDevice::DropPrepared() {
@@ -150,9 +154,7 @@ Mix_Chunk* SdlSoundDevice::Decode(const std::string& path) {
   // Decoding converts to the output's format, which needs the output open.
   if (!OpenOutput()) return nullptr;
   Heard();
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  GiveBackFreedMemory();
-  return chunk;
+  return Decoded(Mix_LoadWAV(path.c_str()));
 }
 
 SoundBufferId SdlSoundDevice::CreateBuffer(const std::string& path, int channel) {
