@@ -10,8 +10,7 @@
 #            sounds ended the background sound, so the audio output has
 #            closed after its silence;
 #   hand     inside a hand, waiting for bot seats that think a minute each;
-#            the background sound still loops unless a sound of the hand
-#            ended it;
+#            the deal's sound ended the background sound;
 #   silent   as between, with a copy of the client that has no sound files
 #            beside it: nothing ever plays, so what wakes the client is
 #            everything but the sound.
