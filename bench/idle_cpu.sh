@@ -2,12 +2,18 @@
 # The seated client at idle: the real kelmar, started by the lobby stand-in,
 # logged in and seated with the five bots at the table server, offscreen.
 # Three cases:
-#   between  waiting for the next hand (the default); the table's looping
-#            background sound plays, so the audio output runs;
+#   between  seated between hands (the default): one hand is played first
+#            (2 s turns, which run out and are played for the client; bots
+#            that play at once), the result board's ready countdown sends the
+#            client's ready, and the server holds the next deal
+#            (--hold-deals) for as long as the measuring lasts. The hand's
+#            sounds ended the background sound, so the audio output has
+#            closed after its silence;
 #   hand     inside a hand, waiting for bot seats that think a minute each;
+#            the deal's sound ended the background sound;
 #   silent   as between, with a copy of the client that has no sound files
-#            beside it: nothing plays, so the audio output closes, and what
-#            wakes the client is everything but the sound.
+#            beside it: nothing ever plays, so what wakes the client is
+#            everything but the sound.
 # Over a quiet stretch (default 60 s; the goal is stated for 10 minutes:
 # pass 600) it measures the CPU time the process uses, from /proc/PID/stat
 # (utime + stime, all threads) and the threads' run time (schedstat), and
@@ -60,7 +66,10 @@ if [ "$case_name" = hand ]; then
       --max-seconds $((seconds + 600)) ||
     { echo "idle_cpu: the table server did not come up" >&2; exit 1; }
 else
-  start_table_server --exit-after-client --max-seconds $((seconds + 600)) ||
+  mkfifo "$work/server.in"
+  server_stdin=$work/server.in
+  start_table_server --exit-after-client --stdin-commands --hold-deals --turn-seconds 2 \
+      --timeout-limit 100 --bot-delay-ms 0 --max-seconds $((seconds + 900)) ||
     { echo "idle_cpu: the table server did not come up" >&2; exit 1; }
 fi
 if [ "$case_name" = silent ]; then
@@ -79,12 +88,18 @@ if [ "$case_name" = hand ]; then
   # The client's own first turn, if it has one, runs out and is played for
   # it; then the hand waits for a bot. The other seats' clocks run out too.
   sleep 40
+else
+  # One hand to its end: six result rows, then the ready countdown runs out
+  # and the client's ready is held.
+  echo deal >&4
+  wait_for_log " deal seat=" || { echo "idle_cpu: no hand was dealt" >&2; exit 1; }
+  wait_for_log "ready held" 3000 || { echo "idle_cpu: the hand did not end in a ready" >&2; exit 1; }
+  # What the end of the hand played has ended and the output has closed.
+  sleep 6
 fi
 
 hz=$(getconf CLK_TCK)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-# Per-thread run time in nanoseconds, for a finer reading than the ticks.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
 # Context switches and run time (ns) per thread: "tid name count ns", one
 # a line.
 switches() {
@@ -95,16 +110,19 @@ switches() {
 }
 
 switches "$client" >"$work/switches0"
-t0=$(cpu_ticks "$client"); n0=$(cpu_ns "$client"); w0=$(date +%s.%N)
+t0=$(cpu_ticks "$client"); w0=$(date +%s.%N)
 sleep "$seconds"
-t1=$(cpu_ticks "$client"); n1=$(cpu_ns "$client"); w1=$(date +%s.%N)
+t1=$(cpu_ticks "$client"); w1=$(date +%s.%N)
 switches "$client" >"$work/switches1"
 kill -0 "$client" 2>/dev/null || { echo "idle_cpu: the client ended while measured" >&2; exit 1; }
 if [ "$case_name" = hand ] && ! grep -q " deal seat=" "$work/server.err"; then
   echo "idle_cpu: the hand was not under way" >&2; exit 1
 fi
+if [ "$case_name" != hand ] && [ "$(grep -c " deal seat=" "$work/server.err")" != 1 ]; then
+  echo "idle_cpu: another hand was dealt while measured" >&2; exit 1
+fi
 
-echo "case: $case_name on $QT_QPA_PLATFORM; threads: $(wc -l <"$work/switches1")"
+echo "case: $case_name on $QT_QPA_PLATFORM; threads: $(wc -l <"$work/switches0") at the start, $(wc -l <"$work/switches1") at the end"
 # Wake-ups per thread over the stretch; a thread that came meanwhile counts
 # from 0.
 awk -v wall="$seconds" 'NR == FNR { before[$1] = $3; ran[$1] = $4; next }
@@ -112,7 +130,14 @@ awk -v wall="$seconds" 'NR == FNR { before[$1] = $3; ran[$1] = $4; next }
   "$work/switches0" "$work/switches1"
 wakeups=$(awk 'NR == FNR { before[$1] = $3; next } { d = $3 - before[$1]; if (d > 0) s += d } END { print s + 0 }' \
   "$work/switches0" "$work/switches1")
-awk -v t="$((t1 - t0))" -v hz="$hz" -v n="$((n1 - n0))" -v w0="$w0" -v w1="$w1" -v woken="$wakeups" 'BEGIN {
+# The run time (ns) of the threads there at the end, for a finer reading
+# than the ticks; a thread that ended meanwhile is named, its last run time
+# is not counted.
+n=$(awk 'NR == FNR { before[$1] = $4; next } { s += $4 - before[$1] } END { print s + 0 }' \
+  "$work/switches0" "$work/switches1")
+awk 'NR == FNR { after[$1] = 1; next } !($1 in after) { print "  thread " $1 " " $2 " ended while measured" }' \
+  "$work/switches1" "$work/switches0"
+awk -v t="$((t1 - t0))" -v hz="$hz" -v n="$n" -v w0="$w0" -v w1="$w1" -v woken="$wakeups" 'BEGIN {
   wall = w1 - w0
   cpu = 100 * n / 1e9 / wall
   wakes = woken / wall

@@ -1,11 +1,10 @@
 // How long the sound layer takes to start an effect on the SDL device (the
 // dummy driver mixes as a real one would, without output): the card click
-// with its volume, once its file is decoded and kept, and the first time,
-// when the file is read and decoded on the spot, and the first sound after
-// a silence long enough for the output to have closed, which opens it
-// again. Goal: a sound starts within one 50 ms pump tick of its cause, so
-// all stay far below that, the kept one under 0.1 ms and the one after
-// silence under 30 ms.
+// with its volume, its file read and decoded afresh as every sound's is,
+// while the output is open, the first time in a new client, and the first
+// sound after a silence long enough for the output to have closed, which
+// opens it again. Goal: a sound starts within one 50 ms pump tick of its
+// cause, so all stay far below that, the one after silence under 30 ms.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
@@ -60,14 +59,14 @@ void Start(Client& client, const std::string& path) {
   SetSoundVolume(client, kFullVolume);
 }
 
-void BM_EffectStartKept(benchmark::State& state) {
+void BM_EffectStart(benchmark::State& state) {
   SoundClient c;
   const std::string click = c.Click();
   Start(*c.client, click);
   if (!c.client->Table.SoundReady) state.SkipWithError("no sound device");
   for (auto _ : state) Start(*c.client, click);
 }
-BENCHMARK(BM_EffectStartKept);
+BENCHMARK(BM_EffectStart);
 
 void BM_EffectStartFirstTime(benchmark::State& state) {
   for (auto _ : state) {
@@ -83,14 +82,13 @@ void BM_EffectStartFirstTime(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectStartFirstTime)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
-// The click was heard before (its file is kept), then everything fell
-// silent, the background sound too, for longer than the output stays open.
+// The click was heard (it ended the background sound), then everything fell
+// silent for longer than the output stays open.
 void BM_EffectStartAfterSilence(benchmark::State& state) {
   SoundClient c;
   const std::string click = c.Click();
   Start(*c.client, click);
   if (!c.client->Table.SoundReady) state.SkipWithError("no sound device");
-  StopBackgroundSound(*c.client);
   for (auto _ : state) {
     state.PauseTiming();
     StopSoundFile(*c.client);

@@ -246,10 +246,7 @@ void MainForm_Unload(Client& client) {
   RemoveLobbyWndProc(client);
   TableState& table = client.Table;
   if (table.MusicOn) StopMusicSegment(client);
-  if (table.SoundReady) {
-    StopSoundFile(client);
-    StopBackgroundSound(client);
-  }
+  if (table.SoundReady) StopSoundFile(client);
   if (client.Social.PropPluginRuns()) ExitProps(client, 1);
   client.Social.PropPlugin.reset();
   client.Loop.End();

@@ -18,12 +18,11 @@ inline constexpr SoundBufferId kNoSoundBuffer = 0;
 
 // Channels 0..5 are the seats' effect channels by relative seat.
 inline constexpr int kSeatChannels = 6;
-// The one buffer for sound files: effects, the countdown warning, the own
-// phrase voice.
+// The one buffer for sound files: the looping background sound, the
+// effects, the countdown warning, the own phrase voice. Each file started
+// there ends the one before it.
 inline constexpr int kSoundFileChannel = 6;
-// The looping background sound, which the effects never cut off.
-inline constexpr int kBackgroundChannel = 7;
-inline constexpr int kSoundChannels = 8;
+inline constexpr int kSoundChannels = 7;
 
 class SoundDevice {
  public:

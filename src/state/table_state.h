@@ -83,14 +83,10 @@ struct TableState {
   std::string SoundPath;
   // The device was opened; without it no buffer is ever made.
   bool SoundDeviceOpen = false;
-  // The device's buffers: the sound-file buffer, the background loop's own
-  // buffer and the seats' effect channels; kNoSoundBuffer while none.
+  // The device's buffers: the one sound-file buffer (the background loop
+  // included) and the seats' effect channels; kNoSoundBuffer while none.
   SoundBufferId SoundBuffer = kNoSoundBuffer;
-  SoundBufferId BackgroundBuffer = kNoSoundBuffer;
   std::array<SoundBufferId, kSeatChannels> EffectBuffers{};
-  // The channel of the last sound file started, whose volume SetSoundVolume
-  // sets.
-  int VolumeChannel = kSoundFileChannel;
   // The settings dialog's items toggled an odd number of times since it was
   // loaded or last closed.
   std::array<bool, 4> ToggleChanged{};

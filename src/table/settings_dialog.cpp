@@ -64,7 +64,7 @@ void ToggleItem(Client& client, VosSet& dialog, int item) {
         PlaySoundFile(client, t.SoundFiles[kBackgroundSound], true);
         SetSoundVolume(client, kFullVolume);
       } else {
-        StopBackgroundSound(client);
+        StopSoundFile(client);
       }
       break;
     case kSystemSoundItem: t.SoundOn = !t.SoundOn; break;

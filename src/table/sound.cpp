@@ -13,10 +13,6 @@ namespace {
 // The seats' voices play a little below the sound files.
 constexpr std::int32_t kEffectVolume = -800;
 
-SoundBufferId& FileBuffer(TableState& t, int channel) {
-  return channel == kBackgroundChannel ? t.BackgroundBuffer : t.SoundBuffer;
-}
-
 // Stops and drops the buffer, if any; false when the device refused.
 bool Drop(SoundDevice& device, SoundBufferId& buffer) {
   if (buffer == kNoSoundBuffer) return true;
@@ -29,12 +25,6 @@ bool Drop(SoundDevice& device, SoundBufferId& buffer) {
 // A refusal of the device silences the function sounds; only the user's
 // switch in the settings is the plug-in's business.
 void SoundFailed(Client& client) { client.Table.SoundReady = false; }
-
-// Stops and rewinds the buffer, which stays for the next stop or volume.
-void StopAndRewind(Client& client, SoundBufferId buffer) {
-  if (buffer == kNoSoundBuffer) return;
-  if (!client.Sound.Stop(buffer) || !client.Sound.Rewind(buffer)) SoundFailed(client);
-}
 
 }  // namespace
 
@@ -72,31 +62,31 @@ void OpenSoundDevice(Client& client, Form& /*form*/) {
 
 void PlaySoundFile(Client& client, const std::string& path, bool looped, std::int16_t /*unused*/) {
   TableState& t = client.Table;
-  // The background loop has a channel of its own, so an effect does not end
-  // it; everything else shares the one sound-file buffer.
-  const int channel = looped ? kBackgroundChannel : kSoundFileChannel;
-  SoundBufferId& buffer = FileBuffer(t, channel);
-  t.VolumeChannel = channel;
+  // One sound file at a time: an effect ends the background loop for good,
+  // and only the settings start it again.
+  SoundBufferId& buffer = t.SoundBuffer;
   if (!Drop(client.Sound, buffer)) {
     SoundFailed(client);
     return;
   }
   if (!t.SoundDeviceOpen) return;
-  buffer = client.Sound.CreateBuffer(path, channel);
+  buffer = client.Sound.CreateBuffer(path, kSoundFileChannel);
   if (buffer == kNoSoundBuffer) return;
   client.Sound.Play(buffer, looped);
 }
 
 void SetSoundVolume(Client& client, std::int32_t volume) {
-  TableState& t = client.Table;
-  const SoundBufferId buffer = FileBuffer(t, t.VolumeChannel);
+  const SoundBufferId buffer = client.Table.SoundBuffer;
   if (buffer == kNoSoundBuffer || volume < 0 || volume > kFullVolume) return;
   if (!client.Sound.SetVolume(buffer, volume - kFullVolume)) SoundFailed(client);
 }
 
-void StopSoundFile(Client& client) { StopAndRewind(client, client.Table.SoundBuffer); }
-
-void StopBackgroundSound(Client& client) { StopAndRewind(client, client.Table.BackgroundBuffer); }
+// The buffer stays for the next stop or volume.
+void StopSoundFile(Client& client) {
+  const SoundBufferId buffer = client.Table.SoundBuffer;
+  if (buffer == kNoSoundBuffer) return;
+  if (!client.Sound.Stop(buffer) || !client.Sound.Rewind(buffer)) SoundFailed(client);
+}
 
 void PlayEffect(Client& client, const std::string& path, int channel) {
   if (channel < 0 || channel >= kSeatChannels) return;

@@ -45,8 +45,8 @@ class WebBrowser;
                                TableState& state);
 
 // The sound layer the rest of the client calls: the table of sound paths,
-// the device, the one sound-file buffer with the background loop beside it,
-// and the seats' effect channels.
+// the device, the one sound-file buffer (the looping background sound among
+// its sounds) and the seats' effect channels.
 inline constexpr int kBackgroundSound = 1;
 inline constexpr int kCountdownWarningSound = 6;
 inline constexpr int kPhraseVoiceFolder = 7;
@@ -56,16 +56,15 @@ inline constexpr std::int32_t kFullVolume = 3000;
 void InitSoundPaths(Client& client);
 // Opens the device once; a failure clears SoundReady.
 void OpenSoundDevice(Client& client, Form& form);
-// Looped, it replaces the background loop; once, whatever the sound-file
-// buffer played. The third argument is not read.
+// Replaces whatever the sound-file buffer played, the background loop
+// included, by the file, played once or looped. The third argument is not
+// read.
 void PlaySoundFile(Client& client, const std::string& path, bool looped, std::int16_t unused = 0);
 // The volume of the sound file just started: 0..3000, 3000 full, 0 -30 dB;
 // other values are ignored.
 void SetSoundVolume(Client& client, std::int32_t volume);
-// Stops and rewinds the sound-file buffer; the background loop plays on.
+// Stops and rewinds the sound-file buffer, whatever it plays.
 void StopSoundFile(Client& client);
-// Stops and rewinds the background loop, as its settings switch does.
-void StopBackgroundSound(Client& client);
 // Plays the file once on the channel of relative seat 0..5, cutting off only
 // that channel's previous voice; other channels do nothing.
 void PlayEffect(Client& client, const std::string& path, int channel);

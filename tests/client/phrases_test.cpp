@@ -33,9 +33,13 @@ class PhraseTest : public ChatFixture {
   std::string Voice(const std::string& name) const {
     return client->Table.SoundFiles[kPhraseVoiceFolder] + name;
   }
+  bool BackgroundPlays() const {
+    const std::map<int, std::string> playing = sound.PlayingByChannel();
+    auto it = playing.find(kSoundFileChannel);
+    return it != playing.end() && it->second == client->Table.SoundFiles[kBackgroundSound];
+  }
   std::map<int, std::string> SeatVoices() const {
     std::map<int, std::string> voices = sound.PlayingByChannel();
-    voices.erase(kBackgroundChannel);
     voices.erase(kSoundFileChannel);
     return voices;
   }
@@ -91,11 +95,13 @@ TEST_P(PhraseSendTest, SendsTheIdAndSpeaksTheUsersOwnVoice) {
   if (c.ClickedAvatar >= 0) user.ClickAvatar(c.ClickedAvatar);
   (c.ListNumber == 1 ? Form().word1 : Form().word2).Click();
   ASSERT_TRUE(Window() && Window()->Visible);
+  ASSERT_TRUE(BackgroundPlays());
   DoubleClick(c.ListNumber, c.Index);
 
   const std::vector<NetMessage> sent = SentChat();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(NonZero(sent[0]), NonZero(WithBytes(SentChatBytes(c.Sent))));
+  // In the one sound-file buffer: the background sound has ended.
   EXPECT_EQ(sound.PlayingByChannel()[kSoundFileChannel], Voice(c.Voice));
   // At full volume (3000): nothing below it.
   EXPECT_EQ(sound.Latest(kSoundFileChannel).Volume, 0);
@@ -219,6 +225,8 @@ TEST_P(PhraseReceivedTest, ShowsTheTextAndPlaysTheSendersVoice) {
   std::map<int, std::string> voices;
   for (const auto& [channel, name] : c.Voices) voices[channel] = Voice(name);
   EXPECT_EQ(SeatVoices(), voices);
+  // On the seats' own channels, beside the background sound.
+  EXPECT_TRUE(BackgroundPlays());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phrases, PhraseReceivedTest, ::testing::ValuesIn(kReceivedCases),

@@ -2,6 +2,7 @@
 // switches back what changed an odd number of times, the pictures that show
 // each switch, the plug-in told of the function sounds, the toolbar button.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,7 +58,13 @@ class SettingsDialogTest : public ClientFixture {
     for (const std::string& path : sound.Started) n += path == client->Table.SoundFiles[kBackgroundSound];
     return n;
   }
-  bool BackgroundPlays() const { return sound.Latest(kBackgroundChannel).Playing; }
+  bool BackgroundPlays() const { return SoundFilePlaying() == client->Table.SoundFiles[kBackgroundSound]; }
+  // What the one sound-file buffer plays; empty when nothing.
+  std::string SoundFilePlaying() const {
+    const std::map<int, std::string> playing = sound.PlayingByChannel();
+    auto it = playing.find(kSoundFileChannel);
+    return it == playing.end() ? std::string() : it->second;
+  }
   // The table picture painted on Pic1 last; nullptr when none was.
   PicturePtr PaintedTable() {
     const auto& ops = Form().Pic1.PaintedImage();
@@ -124,7 +131,14 @@ const Sequence kSequences[] = {
     {"SystemOffCancel", {1}, kSettingsCancel, F, {T, T, T, F}, {174, 174, 174, 176}, 0, {}},
     {"FunctionOffOk", {2}, kSettingsOk, F, {T, T, F, F}, {174, 174, 175, 176}, 0, {F}},
     {"FunctionOffCancel", {2}, kSettingsCancel, F, {T, T, T, F}, {174, 174, 174, 176}, 0, {F, T}},
-    {"FunctionThriceCancel", {2, 2, 2}, kSettingsCancel, F, {T, T, T, F}, {174, 174, 174, 176}, 0, {F, T, F, T}},
+    {"FunctionThriceCancel",
+     {2, 2, 2},
+     kSettingsCancel,
+     F,
+     {T, T, T, F},
+     {174, 174, 174, 176},
+     0,
+     {F, T, F, T}},
     {"ColourOnceOk", {3}, kSettingsOk, F, {T, T, T, T}, {174, 174, 174, 177}, 0, {}},
     {"ColourTwiceOk", {3, 3}, kSettingsOk, F, {T, T, T, F}, {174, 174, 174, 176}, 0, {}},
     {"ColourOnceCancel", {3}, kSettingsCancel, F, {T, T, T, F}, {174, 174, 174, 176}, 0, {}},
@@ -177,11 +191,48 @@ TEST_F(SettingsDialogTest, AClickActsAtOnceAndCancelRestartsTheBackgroundFromIts
   EXPECT_FALSE(BackgroundPlays());
   EXPECT_EQ(Dialog().Command2[kMusicItem].Picture.Get(), Gif(175));
   Close(kSettingsCancel);
-  const RecordingSoundDevice::Buffer& background = sound.Latest(kBackgroundChannel);
+  const RecordingSoundDevice::Buffer& background = sound.Latest(kSoundFileChannel);
+  EXPECT_EQ(background.Path, client->Table.SoundFiles[kBackgroundSound]);
   EXPECT_TRUE(background.Playing);
   EXPECT_TRUE(background.Looped);
   EXPECT_EQ(background.StartsFromBeginning, 1);
   EXPECT_EQ(background.Volume, 0);
+}
+
+// The item acts on the one sound-file buffer, whatever it plays: an effect
+// that plays ends when the item goes off, and the background sound that
+// starts again replaces it.
+TEST_F(SettingsDialogTest, TheMusicItemActsOnTheEffectThatPlays) {
+  const std::string effect = client->Connection.ProgramFolder + "/../common/pk/sys020.wav";
+  const struct {
+    const char* Name;
+    std::vector<int> Toggles;
+    int CloseWith;
+    bool BackgroundAfter;
+  } cases[] = {
+      {"Off", {kMusicItem}, kSettingsOk, false},
+      {"OffOn", {kMusicItem, kMusicItem}, kSettingsOk, true},
+      {"OffCancel", {kMusicItem}, kSettingsCancel, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // Every sound of the last case has ended, and the switch is on again.
+    Dialog().Show();
+    PlaySoundFile(*client, effect, false);
+    SetSoundVolume(*client, kFullVolume);
+    ASSERT_EQ(SoundFilePlaying(), effect);
+    for (int item : c.Toggles) Toggle(item);
+    Close(c.CloseWith);
+    EXPECT_EQ(SoundFilePlaying(), c.BackgroundAfter ? client->Table.SoundFiles[kBackgroundSound] : "");
+    if (c.BackgroundAfter) {
+      EXPECT_EQ(sound.Latest(kSoundFileChannel).StartsFromBeginning, 1);
+      EXPECT_TRUE(sound.Latest(kSoundFileChannel).Looped);
+    }
+    if (!client->Table.MusicOn) {
+      Toggle(kMusicItem);
+      Close(kSettingsOk);
+    }
+  }
 }
 
 TEST_F(SettingsDialogTest, WithoutThePlugInTheFunctionSoundsTellNoOne) {

@@ -1,6 +1,6 @@
 // The sound layer over a recording device: what each operation gives the
-// device, what a refusal does to SoundReady, and the channels that play
-// side by side.
+// device, what a refusal does to SoundReady, the channels that play side by
+// side, and what ends the looping background sound.
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "cards_fixture.h"
 #include "client_fixture.h"
 #include "platform/prop_plugin.h"
 #include "table/table.h"
@@ -35,20 +36,6 @@ TEST_F(SoundTest, ThePathsLieUnderTheProgramsFolder) {
   EXPECT_EQ(files[7], "/prog/../common/kelmar/");
   for (int i : {0, 8, 100}) EXPECT_TRUE(files[static_cast<std::size_t>(i)].empty()) << i;
   EXPECT_EQ(sound.Creates, 1);
-}
-
-TEST_F(SoundTest, AnEffectLeavesTheBackgroundLoopPlayingBesideIt) {
-  ASSERT_TRUE(sound.Latest(kBackgroundChannel).Playing);
-  PlaySoundFile(*client, kClick, false);
-  SetSoundVolume(*client, kFullVolume);
-  PlaySoundFile(*client, kDeal, false);
-  StopSoundFile(*client);
-  EXPECT_TRUE(client->Table.MusicOn);
-  EXPECT_EQ(sound.PlayingByChannel(), (std::map<int, std::string>{{kBackgroundChannel, Background()}}));
-  const RecordingSoundDevice::Buffer& background = sound.Latest(kBackgroundChannel);
-  EXPECT_TRUE(background.Looped);
-  EXPECT_EQ(background.StartsFromBeginning, 1);
-  EXPECT_EQ(background.Volume, 0);
 }
 
 TEST_F(SoundTest, ASecondSoundFileEndsTheFirstAndStartsFromItsBeginning) {
@@ -81,10 +68,8 @@ TEST_F(SoundTest, SeatVoicesPlayTogetherAndCutOffOnlyTheirOwnChannel) {
   PlayEffect(*client, "/v/c.wav", 3);
   PlayEffect(*client, "/v/x.wav", 6);
   PlayEffect(*client, "/v/y.wav", -1);
-  EXPECT_EQ(sound.PlayingByChannel(), (std::map<int, std::string>{{3, "/v/c.wav"},
-                                                                  {4, "/v/b.wav"},
-                                                                  {kSoundFileChannel, kClick},
-                                                                  {kBackgroundChannel, Background()}}));
+  EXPECT_EQ(sound.PlayingByChannel(),
+            (std::map<int, std::string>{{3, "/v/c.wav"}, {4, "/v/b.wav"}, {kSoundFileChannel, kClick}}));
   EXPECT_EQ(sound.Latest(3).Volume, -800);
   EXPECT_FALSE(sound.Latest(3).Looped);
   for (const auto& [id, buffer] : sound.Buffers) {
@@ -93,12 +78,92 @@ TEST_F(SoundTest, SeatVoicesPlayTogetherAndCutOffOnlyTheirOwnChannel) {
   }
 }
 
-TEST_F(SoundTest, StopMusicSegmentAndAFirstStopChangeNothing) {
-  StopSoundFile(*client);
+TEST_F(SoundTest, StopMusicSegmentChangesNothing) {
   StopMusicSegment(*client);
   EXPECT_TRUE(client->Table.SoundReady);
-  EXPECT_TRUE(sound.Latest(kBackgroundChannel).Playing);
+  EXPECT_EQ(sound.PlayingByChannel(), (std::map<int, std::string>{{kSoundFileChannel, Background()}}));
 }
+
+// The background sound shares the one sound-file buffer: the first sound
+// file started ends it, and nothing but the settings starts it again.
+class BackgroundEndTest;
+
+struct BackgroundCase {
+  const char* Name;
+  std::function<void(BackgroundEndTest&)> During;
+  bool Ends;
+};
+
+class BackgroundEndTest : public CardsFixture, public ::testing::WithParamInterface<BackgroundCase> {
+ public:
+  using CardsFixture::client;
+  using CardsFixture::Deal;
+  using CardsFixture::loop;
+  using CardsFixture::OwnPicture;
+
+  std::string Background() const { return client->Table.SoundFiles[kBackgroundSound]; }
+  std::string Voice() const { return client->Table.SoundFiles[kPhraseVoiceFolder] + "1111001.wav"; }
+  bool BackgroundPlays() const {
+    const std::map<int, std::string> playing = sound.PlayingByChannel();
+    auto it = playing.find(kSoundFileChannel);
+    return it != playing.end() && it->second == Background();
+  }
+  int BackgroundStarts() const {
+    int n = 0;
+    for (const std::string& path : sound.Started) n += path == Background();
+    return n;
+  }
+};
+
+const BackgroundCase kBackgroundCases[] = {
+    {"TheDeal", [](BackgroundEndTest& t) { t.Deal(MixedHand()); }, true},
+    {"ACardRaised",
+     [](BackgroundEndTest& t) {
+       t.Deal(MixedHand());
+       // Started again in the hand, as the settings do.
+       PlaySoundFile(*t.client, t.Background(), true);
+       SetSoundVolume(*t.client, kFullVolume);
+       t.OwnPicture(0).MouseDown(kLeftButton, 0, 10, 10);
+     },
+     true},
+    {"TheCountdownWarning",
+     [](BackgroundEndTest& t) {
+       Client& c = *t.client;
+       c.Connection.CountdownSeconds = 6;
+       c.Connection.Timers[kTurnTimerTask] = SoftTimer{true, 0};
+       c.Play.MyTurn = c.Play.MustAct = c.Play.MustLead = true;
+       t.loop.Advance(1000);
+     },
+     true},
+    {"TheOwnPhraseVoice",
+     [](BackgroundEndTest& t) {
+       StopSoundFile(*t.client);
+       PlaySoundFile(*t.client, t.Voice(), false);
+       SetSoundVolume(*t.client, kFullVolume);
+     },
+     true},
+    {"AnotherSeatsVoice", [](BackgroundEndTest& t) { PlayEffect(*t.client, t.Voice(), 3); }, false},
+};
+
+TEST_P(BackgroundEndTest, TheFirstSoundFileEndsTheBackgroundForGood) {
+  const BackgroundCase& b = GetParam();
+  ASSERT_TRUE(BackgroundPlays());
+  b.During(*this);
+  EXPECT_EQ(BackgroundPlays(), !b.Ends);
+  if (!b.Ends) return;
+  // The next sounds, and time, do not bring it back.
+  const int starts = BackgroundStarts();
+  PlaySoundFile(*client, client->Connection.ProgramFolder + "/../common/pk/sys070.wav", false);
+  SetSoundVolume(*client, kFullVolume);
+  PlayEffect(*client, Voice(), 2);
+  StopSoundFile(*client);
+  loop.Advance(60000);
+  EXPECT_FALSE(BackgroundPlays());
+  EXPECT_EQ(BackgroundStarts(), starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BackgroundEndTest, ::testing::ValuesIn(kBackgroundCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 class StatePlugin : public NullPropPlugin {
  public:
@@ -133,33 +198,30 @@ struct FailureCase {
 
 class SoundFailureTest : public ClientFixture, public ::testing::WithParamInterface<FailureCase> {};
 
-std::map<int, std::string> WithBackground(std::map<int, std::string> playing) {
-  playing[kBackgroundChannel] = "/prog/../common/music/majiang.wav";
-  return playing;
-}
+using Playing = std::map<int, std::string>;
 
 const FailureCase kFailures[] = {
     {"StopRefusedWhenTheNextFileStarts", [](RecordingSoundDevice& d) { d.RefuseStop = true; },
-     [](Client& c) { PlaySoundFile(c, kDeal, false); }, false, WithBackground({{kSoundFileChannel, kClick}})},
+     [](Client& c) { PlaySoundFile(c, kDeal, false); }, false, Playing{{kSoundFileChannel, kClick}}},
     {"ReleaseRefusedWhenTheNextFileStarts", [](RecordingSoundDevice& d) { d.RefuseRelease = true; },
-     [](Client& c) { PlaySoundFile(c, kDeal, false); }, false, WithBackground({})},
+     [](Client& c) { PlaySoundFile(c, kDeal, false); }, false, Playing{}},
     {"MissingFile", [](RecordingSoundDevice& d) { d.Missing.insert(kDeal); },
-     [](Client& c) { PlaySoundFile(c, kDeal, false); }, true, WithBackground({})},
+     [](Client& c) { PlaySoundFile(c, kDeal, false); }, true, Playing{}},
     {"StopRefused", [](RecordingSoundDevice& d) { d.RefuseStop = true; }, [](Client& c) { StopSoundFile(c); },
-     false, WithBackground({{kSoundFileChannel, kClick}})},
+     false, Playing{{kSoundFileChannel, kClick}}},
     {"RewindRefused", [](RecordingSoundDevice& d) { d.RefuseRewind = true; },
-     [](Client& c) { StopSoundFile(c); }, false, WithBackground({})},
+     [](Client& c) { StopSoundFile(c); }, false, Playing{}},
     {"VolumeRefused", [](RecordingSoundDevice& d) { d.RefuseVolume = true; },
-     [](Client& c) { SetSoundVolume(c, kFullVolume); }, false, WithBackground({{kSoundFileChannel, kClick}})},
+     [](Client& c) { SetSoundVolume(c, kFullVolume); }, false, Playing{{kSoundFileChannel, kClick}}},
     {"EffectStepsRefused",
      [](RecordingSoundDevice& d) { d.RefuseStop = d.RefuseRelease = d.RefuseVolume = true; },
      [](Client& c) {
        PlayEffect(c, "/v/a.wav", 2);
        PlayEffect(c, "/v/b.wav", 2);
      },
-     true, WithBackground({{2, "/v/b.wav"}, {kSoundFileChannel, kClick}})},
+     true, Playing{{2, "/v/b.wav"}, {kSoundFileChannel, kClick}}},
     {"EffectFileMissing", [](RecordingSoundDevice& d) { d.Missing.insert("/v/a.wav"); },
-     [](Client& c) { PlayEffect(c, "/v/a.wav", 2); }, true, WithBackground({{kSoundFileChannel, kClick}})},
+     [](Client& c) { PlayEffect(c, "/v/a.wav", 2); }, true, Playing{{kSoundFileChannel, kClick}}},
 };
 
 TEST_P(SoundFailureTest, ARefusalClearsSoundReadyOnlyWhereTheTableSays) {
@@ -195,6 +257,15 @@ TEST_F(SoundStartTest, WithoutADeviceTheClientStartsSilentAndStaysSo) {
   EXPECT_EQ(sound.Creates, 1);
 }
 
+// The start stops the sound-file buffer before any file was played: there is
+// nothing to stop, so a device that would refuse is not even asked.
+TEST_F(SoundStartTest, AFirstStopDoesNothing) {
+  sound.RefuseStop = sound.RefuseRewind = true;
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(client->Table.SoundReady);
+  EXPECT_TRUE(sound.Latest(kSoundFileChannel).Playing);
+}
+
 TEST_F(SoundStartTest, ARefusedPriorityClearsSoundReadyButTheDeviceStillPlays) {
   sound.RefusePriority = true;
   environment.Folder = "/prog";
@@ -202,7 +273,8 @@ TEST_F(SoundStartTest, ARefusedPriorityClearsSoundReadyButTheDeviceStillPlays) {
   EXPECT_FALSE(client->Table.SoundReady);
   // The device stays and is still given the sounds, the background first.
   PlaySoundFile(*client, kClick, false);
-  EXPECT_EQ(sound.PlayingByChannel(), WithBackground({{kSoundFileChannel, kClick}}));
+  EXPECT_EQ(sound.Made(), (std::vector<std::string>{client->Table.SoundFiles[kBackgroundSound], kClick}));
+  EXPECT_EQ(sound.PlayingByChannel(), (Playing{{kSoundFileChannel, kClick}}));
 }
 
 // A device that opens its output after Create answered may learn only then

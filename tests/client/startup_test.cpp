@@ -362,7 +362,7 @@ TEST_F(StartupTest, StartUpLeavesTheTableInItsFirstState) {
   EXPECT_TRUE(client->Table.StartPending);
   EXPECT_EQ(client->Play.custom[0].seat, 0);
   // The background sound loops at full volume.
-  const RecordingSoundDevice::Buffer& background = sound.Latest(kBackgroundChannel);
+  const RecordingSoundDevice::Buffer& background = sound.Latest(kSoundFileChannel);
   EXPECT_EQ(background.Path, client->Table.SoundFiles[1]);
   EXPECT_TRUE(background.Playing);
   EXPECT_TRUE(background.Looped);

@@ -42,7 +42,7 @@ TEST_F(WindowEventsTest, RestoringWithTheLobbyGoneEndsTheClient) {
 TEST_F(WindowEventsTest, UnloadingTheTableWindowStopsTheSoundClosesTheEndpointAndEnds) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(windows.IsListening("Vostrel"));
-  ASSERT_TRUE(sound.Latest(kBackgroundChannel).Playing);
+  ASSERT_TRUE(sound.Latest(kSoundFileChannel).Playing);
   EXPECT_THROW(client->AppForms.Unload(Form()), ProgramEnded);
   EXPECT_FALSE(windows.IsListening("Vostrel"));
   EXPECT_TRUE(sound.PlayingByChannel().empty());

@@ -155,8 +155,10 @@ TEST_F(DiskAudioTest, ASoundAfterSilenceOpensTheOutputAgainAndIsHeard) {
 
 // The device itself, on the silent driver the other tests use.
 TEST(SdlSoundDevice, RefusesWhatItCannotPlayAndForgetsWhatItReleased) {
-  const std::string deal = std::string(KELMAR_BINARY_DIR) + "/common/voices/sys010.wav";
-  ASSERT_TRUE(fs::exists(deal));
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string deal = dir.path().toStdString() + "/sys010.wav";
+  fs::copy_file(std::string(KELMAR_BINARY_DIR) + "/common/voices/sys010.wav", deal);
   VirtualLoop loop;
   SdlSoundDevice device(loop);
   EXPECT_EQ(device.CreateBuffer(deal, kSoundFileChannel), kNoSoundBuffer) << "no buffer before the device";
@@ -180,6 +182,11 @@ TEST(SdlSoundDevice, RefusesWhatItCannotPlayAndForgetsWhatItReleased) {
     EXPECT_FALSE(answer);
   }
   EXPECT_TRUE(device.Play(second, false));
+  // Every buffer reads its file anew: one made after the file went has
+  // nothing to play, while those made before still play.
+  fs::remove(deal);
+  EXPECT_EQ(device.CreateBuffer(deal, kSoundFileChannel), kNoSoundBuffer);
+  EXPECT_TRUE(device.Play(second, false));
 }
 
 TEST(SdlSoundDevice, TheOutputRunsWhileASoundPlaysOrLoopsAndClosesInSilence) {
@@ -194,7 +201,7 @@ TEST(SdlSoundDevice, TheOutputRunsWhileASoundPlaysOrLoopsAndClosesInSilence) {
   EXPECT_EQ(SdlAudioThreads(), 0) << "nothing played since it opened";
 
   // The looping background sound counts as playing, however long it loops.
-  const SoundBufferId background = device.CreateBuffer(deal, kBackgroundChannel);
+  const SoundBufferId background = device.CreateBuffer(deal, kSoundFileChannel);
   ASSERT_NE(background, kNoSoundBuffer);
   ASSERT_TRUE(device.Play(background, true));
   loop.Advance(10 * kPastSilenceMs);
@@ -204,8 +211,8 @@ TEST(SdlSoundDevice, TheOutputRunsWhileASoundPlaysOrLoopsAndClosesInSilence) {
   loop.Advance(kPastSilenceMs);
   EXPECT_EQ(SdlAudioThreads(), 0) << "still open after the loop was stopped";
 
-  // A sound after the silence opens it again, also one whose file was
-  // decoded before; once it has ended on its own, the output closes.
+  // A sound after the silence opens it again; once it has ended on its own,
+  // the output closes.
   const SoundBufferId once = device.CreateBuffer(deal, kSoundFileChannel);
   ASSERT_NE(once, kNoSoundBuffer);
   EXPECT_TRUE(device.SetVolume(once, 0));
@@ -235,7 +242,7 @@ TEST(ModuleSoundDevice, WhatIsAskedBeforeTheModuleIsThereIsAppliedInOrder) {
   ModuleSoundDevice device(loop, kModuleFolder);
   bool failed = false;
   device.OpenFailedLater = [&failed] { failed = true; };
-  EXPECT_EQ(device.CreateBuffer(deal, kBackgroundChannel), kNoSoundBuffer) << "no buffer before the device";
+  EXPECT_EQ(device.CreateBuffer(deal, kSoundFileChannel), kNoSoundBuffer) << "no buffer before the device";
   ASSERT_TRUE(device.Create());
   EXPECT_TRUE(device.SetPriority());
   EXPECT_EQ(device.CreateBuffer("/nonexistent/sys010.wav", kSoundFileChannel), kNoSoundBuffer);
@@ -247,7 +254,7 @@ TEST(ModuleSoundDevice, WhatIsAskedBeforeTheModuleIsThereIsAppliedInOrder) {
   EXPECT_TRUE(device.Stop(stopped));
   EXPECT_TRUE(device.Release(stopped));
   EXPECT_FALSE(device.Play(stopped, false)) << "a released number plays";
-  const SoundBufferId background = device.CreateBuffer(deal, kBackgroundChannel);
+  const SoundBufferId background = device.CreateBuffer(deal, kSoundFileChannel);
   ASSERT_NE(background, kNoSoundBuffer);
   EXPECT_NE(background, stopped);
   EXPECT_TRUE(device.Play(background, true));
@@ -291,7 +298,7 @@ TEST(ModuleSoundDevice, WithoutTheModuleTheOutputFailsLaterAndNothingPlays) {
     device.OpenFailedLater = [&failures] { ++failures; };
     ASSERT_TRUE(device.Create());
     EXPECT_TRUE(device.SetPriority());
-    const SoundBufferId background = device.CreateBuffer(deal, kBackgroundChannel);
+    const SoundBufferId background = device.CreateBuffer(deal, kSoundFileChannel);
     ASSERT_NE(background, kNoSoundBuffer);
     EXPECT_TRUE(device.Play(background, true));
     device.WaitForModule();

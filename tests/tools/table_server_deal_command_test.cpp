@@ -31,5 +31,23 @@ TEST(TableServerProcess, DealCommandStartsAHandAsTheReadyMessageWould) {
   EXPECT_EQ(server.WaitExit(), 0);
 }
 
+// Held deals keep the table between hands: the ready is answered, and only
+// the command deals.
+TEST(TableServerDeal, HeldDealsWaitForTheCommand) {
+  TableConfig config;
+  config.HoldDeals = true;
+  TableCore core(config);
+  core.Receive(test::ClientLogin("ann", "secret"));
+  core.TakeOutbox();
+  core.Receive(test::ClientCommand(16, 1, 1));
+  std::vector<NetMessage> sent = core.TakeOutbox();
+  EXPECT_EQ(test::OfCode(sent, 23).size(), 1u);
+  EXPECT_TRUE(test::OfCode(sent, 1).empty());
+  EXPECT_EQ(core.Hand(), nullptr);
+  core.DealAsIfReady();
+  EXPECT_EQ(test::OfCode(core.TakeOutbox(), 1).size(), 1u);
+  EXPECT_NE(core.Hand(), nullptr);
+}
+
 }  // namespace
 }  // namespace kelmar

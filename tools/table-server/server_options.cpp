@@ -31,6 +31,9 @@ Options:
                        seat of the winning team wins 500 gold and two
                        flowers
   --bot-delay-ms N     how long a bot thinks before it plays (default 800)
+  --hold-deals         answer the client's ready but deal nothing: only the
+                       command deal starts a hand, so the table stays between
+                       hands until it comes
   --exit-after-client  end when the client closes its link, or when a link
                        the server dropped is not reconnected within 70 s
   --stdin-commands     read commands from stdin (below); the end of stdin
@@ -139,6 +142,8 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
       options.Table.PropsOn = true;
     } else if (arg == "--bot-delay-ms") {
       ok = number(0, 60000, options.BotDelayMs);
+    } else if (arg == "--hold-deals") {
+      options.Table.HoldDeals = true;
     } else if (arg == "--exit-after-client") {
       options.ExitAfterClient = true;
     } else if (arg == "--stdin-commands") {

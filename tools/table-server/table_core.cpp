@@ -110,12 +110,16 @@ void TableCore::SeatEveryone() {
   }
 }
 
-void TableCore::HandleReady() {
+void TableCore::HandleReady(bool byCommand) {
   if (phase_ != TablePhase::AwaitReady) {
     AddNote("ready ignored: a hand is being played or nobody is seated");
     return;
   }
   Send(PlayerReadyMessage(profiles_[clientSeat_].Account));
+  if (config_.HoldDeals && !byCommand) {
+    AddNote("ready held: the next hand waits for the deal command");
+    return;
+  }
   Deal();
 }
 

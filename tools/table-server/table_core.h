@@ -29,6 +29,10 @@ struct TableConfig {
   // The seats' player information switches the client's props on; each
   // hand's result rows then follow a props score.
   bool PropsOn = false;
+  // The client's ready is answered but deals nothing: only DealAsIfReady
+  // starts a hand, so the table can stay between hands for as long as a
+  // test wants.
+  bool HoldDeals = false;
 };
 
 enum class TablePhase : std::uint8_t {
@@ -54,7 +58,7 @@ class TableCore {
   void CloseTable(std::string_view reason);
   // Starts the next hand as the client's ready message would, for a client
   // that cannot press its ready button.
-  void DealAsIfReady() { HandleReady(); }
+  void DealAsIfReady() { HandleReady(true); }
   // Props on or off from the next seating; between hands the seats are
   // described again at once.
   void SetProps(bool on);
@@ -90,7 +94,7 @@ class TableCore {
   void AddNote(std::string line);
 
   void HandleLogin(const NetMessage& message);
-  void HandleReady();
+  void HandleReady(bool byCommand = false);
   void HandleLeave();
   void HandleClientPlay(const NetMessage& message);
   void HandleReconnect(const NetMessage& message);

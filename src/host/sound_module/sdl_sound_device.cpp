@@ -5,6 +5,10 @@
 
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace kelmar {
 
 namespace {
@@ -22,6 +26,20 @@ int MixVolumeOf(std::int32_t hundredthsOfDecibel) {
   return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
 }
 
+// Converting a file to the output's format takes several times the sound's
+// size in passing, in the buffer the sound is left at the start of: the
+// rest goes back, and the allocator gives what was freed to the system
+// instead of keeping it in the decoding thread's arena for the run.
+Mix_Chunk* Decoded(Mix_Chunk* chunk) {
+  if (chunk && chunk->allocated && chunk->alen > 0) {
+    if (void* exact = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(exact);
+  }
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+  return chunk;
+}
+
 }  // namespace
 
 SdlSoundDevice::SdlSoundDevice(EventLoop& loop) : loop_(loop) {}
@@ -29,7 +47,8 @@ SdlSoundDevice::SdlSoundDevice(EventLoop& loop) : loop_(loop) {}
 SdlSoundDevice::~SdlSoundDevice() {
   CloseOutput();
   if (silenceTimer_ != 0) loop_.DestroyTimer(silenceTimer_);
-  for (auto& [path, chunk] : decoded_) Mix_FreeChunk(chunk);
+  for (auto& [id, b] : buffers_) Mix_FreeChunk(b.Chunk);
+  DropPrepared();
 }
 
 TimerId SdlSoundDevice::SilenceTimer() {
@@ -64,10 +83,14 @@ bool SdlSoundDevice::OpenOutput() {
 void SdlSoundDevice::Prepare(const std::vector<std::string>& paths) {
   if (!OpenDevice()) return;
   openedAhead_ = true;
-  for (const std::string& path : paths) {
-    if (decoded_.count(path) != 0) continue;
-    if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) decoded_[path] = chunk;
+  for (const std::string& path : paths) prepared_.push_back({path, Decoded(Mix_LoadWAV(path.c_str()))});
+}
+
+void SdlSoundDevice::DropPrepared() {
+  for (const Prepared& p : prepared_) {
+    if (p.Chunk) Mix_FreeChunk(p.Chunk);
   }
+  prepared_.clear();
 }
 
 void SdlSoundDevice::CloseOutput() {
@@ -116,21 +139,27 @@ bool SdlSoundDevice::Create() {
   return true;
 }
 
-Mix_Chunk* SdlSoundDevice::Decoded(const std::string& path) {
-  auto it = decoded_.find(path);
-  if (it != decoded_.end()) return it->second;
+Mix_Chunk* SdlSoundDevice::Decode(const std::string& path) {
+  if (!prepared_.empty()) {
+    Prepared front = prepared_.front();
+    if (front.Path == path) {
+      prepared_.pop_front();
+      // A file that was missing then may be there now.
+      if (front.Chunk) return front.Chunk;
+    } else {
+      // The buffers it was decoded for were never made.
+      DropPrepared();
+    }
+  }
   // Decoding converts to the output's format, which needs the output open.
   if (!OpenOutput()) return nullptr;
   Heard();
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-  // A file that is missing now may be there later: only what decoded is kept.
-  if (chunk) decoded_[path] = chunk;
-  return chunk;
+  return Decoded(Mix_LoadWAV(path.c_str()));
 }
 
 SoundBufferId SdlSoundDevice::CreateBuffer(const std::string& path, int channel) {
   if (!created_ || channel < 0 || channel >= kSoundChannels) return kNoSoundBuffer;
-  Mix_Chunk* chunk = Decoded(path);
+  Mix_Chunk* chunk = Decode(path);
   if (!chunk) return kNoSoundBuffer;
   buffers_[next_] = Buffer{chunk, channel, MIX_MAX_VOLUME};
   return next_++;
@@ -174,8 +203,12 @@ bool SdlSoundDevice::SetVolume(SoundBufferId id, std::int32_t hundredthsOfDecibe
 }
 
 bool SdlSoundDevice::Release(SoundBufferId id) {
+  // Stop halts the channel that plays it: the mixer reads a chunk for as
+  // long as its channel plays it.
   if (!Stop(id)) return false;
-  buffers_.erase(id);
+  auto it = buffers_.find(id);
+  Mix_FreeChunk(it->second.Chunk);
+  buffers_.erase(it);
   return true;
 }
 

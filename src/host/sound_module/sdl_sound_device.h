@@ -1,17 +1,19 @@
 #pragma once
-// The sound device on SDL2_mixer: one mixer channel per sound channel, each
-// WAV file decoded once and kept, so a sound starts at once when asked for.
+// The sound device on SDL2_mixer: one mixer channel per sound channel. Each
+// buffer decodes its WAV file afresh and owns the decoded sound, which goes
+// with the buffer: nothing stays in memory but the buffers that exist.
 //
 // The output runs only while there is something to hear: it opens with the
 // first sound and closes after some seconds in which nothing played, so an
 // idle client has no audio thread waking it. A looping sound plays for as
-// long as it loops. The next sound opens the output again; the decoded
-// files stay, as the output always opens in one and the same format.
+// long as it loops. The next sound opens the output again; a buffer made
+// before still fits, as the output always opens in one and the same format.
 //
 // The client has it from the module kelmar-sound.so (host/sound_module.h);
 // tests and benchmarks link it directly.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +50,8 @@ class SdlSoundDevice : public SoundModuleDevice {
   bool Rewind(SoundBufferId buffer) override { return buffers_.count(buffer) != 0; }
   bool SetVolume(SoundBufferId buffer, std::int32_t hundredthsOfDecibel) override;
   bool Release(SoundBufferId buffer) override;
+  // The files decoded here are taken, in order, by the next buffers made of
+  // them.
   void Prepare(const std::vector<std::string>& paths) override;
 
  private:
@@ -56,7 +60,13 @@ class SdlSoundDevice : public SoundModuleDevice {
     int Channel = 0;
     int MixVolume = 0;
   };
-  Mix_Chunk* Decoded(const std::string& path);
+  struct Prepared {
+    std::string Path;
+    Mix_Chunk* Chunk = nullptr;
+  };
+  // The file decoded for a new buffer: the one prepared for it, else read now.
+  Mix_Chunk* Decode(const std::string& path);
+  void DropPrepared();
   bool OnItsChannel(SoundBufferId id, const Buffer& b) const;
   // The output itself, without the loop's timer.
   bool OpenDevice();
@@ -75,7 +85,7 @@ class SdlSoundDevice : public SoundModuleDevice {
   std::uint32_t lastHeard_ = 0;
   bool created_ = false;
   bool outputOpen_ = false;
-  std::map<std::string, Mix_Chunk*> decoded_;
+  std::deque<Prepared> prepared_;
   std::map<SoundBufferId, Buffer> buffers_;
   std::array<SoundBufferId, kSoundChannels> playing_{};
   std::array<bool, kSoundChannels> looped_{};
