@@ -230,21 +230,25 @@ void Serve(const std::shared_ptr<Listener>& listener, std::unique_ptr<PendingCon
 
 enum class ReadResult { Waiting, Complete, Failed };
 
-ReadResult ReadMore(PendingConnection& connection) {
-  while (connection.Have < connection.Bytes.size()) {
-    ssize_t got = ::read(connection.Fd, connection.Bytes.data() + connection.Have,
-                         connection.Bytes.size() - connection.Have);
+// Reads into bytes[have..size) what has come so far, without waiting.
+ReadResult ReadUpTo(int fd, std::uint8_t* bytes, std::size_t size, std::size_t& have) {
+  while (have < size) {
+    ssize_t got = ::recv(fd, bytes + have, size - have, MSG_DONTWAIT);
     if (got > 0) {
-      connection.Have += static_cast<std::size_t>(got);
+      have += static_cast<std::size_t>(got);
     } else if (got < 0 && errno == EINTR) {
       continue;
     } else if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       return ReadResult::Waiting;
     } else {
-      return ReadResult::Failed;  // closed before the whole message, or broken
+      return ReadResult::Failed;  // closed before all of it came, or broken
     }
   }
   return ReadResult::Complete;
+}
+
+ReadResult ReadMore(PendingConnection& connection) {
+  return ReadUpTo(connection.Fd, connection.Bytes.data(), connection.Bytes.size(), connection.Have);
 }
 
 void ArmDropTimer(Listener& listener) {
@@ -310,24 +314,10 @@ void AcceptWaiting(const std::shared_ptr<Listener>& listener, bool insideSend) {
   }
 }
 
-enum class AnswerRead { Waiting, Complete, Failed };
-
 // Reads what has come of the answer so far, without waiting.
-AnswerRead ReadAnswer(const Connection& connection, std::array<std::uint8_t, kWindowAnswerSize>& answer,
+ReadResult ReadAnswer(const Connection& connection, std::array<std::uint8_t, kWindowAnswerSize>& answer,
                       std::size_t& have) {
-  while (have < answer.size()) {
-    ssize_t got = ::recv(connection.Fd, answer.data() + have, answer.size() - have, MSG_DONTWAIT);
-    if (got > 0) {
-      have += static_cast<std::size_t>(got);
-    } else if (got < 0 && errno == EINTR) {
-      continue;
-    } else if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      return AnswerRead::Waiting;
-    } else {
-      return AnswerRead::Failed;  // closed before the whole answer, or broken
-    }
-  }
-  return AnswerRead::Complete;
+  return ReadUpTo(connection.Fd, answer.data(), answer.size(), have);
 }
 
 // Waits for the answer to a sent message and, meanwhile, serves messages
@@ -336,9 +326,9 @@ std::optional<std::int32_t> AwaitAnswer(const Connection& connection, const QDea
   std::array<std::uint8_t, kWindowAnswerSize> answer{};
   std::size_t have = 0;
   for (;;) {
-    AnswerRead read = ReadAnswer(connection, answer, have);
-    if (read == AnswerRead::Complete) break;
-    if (read == AnswerRead::Failed) return std::nullopt;
+    ReadResult read = ReadAnswer(connection, answer, have);
+    if (read == ReadResult::Complete) break;
+    if (read == ReadResult::Failed) return std::nullopt;
     // Our own handlers may have kept us past the deadline; what had come by
     // then was read just above.
     if (deadline.hasExpired()) return std::nullopt;

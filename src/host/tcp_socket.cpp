@@ -284,12 +284,16 @@ void TcpSocket::DropLingering(std::uint64_t id) {
   std::erase_if(lingering_, [id](const std::unique_ptr<Link>& link) { return link->Id == id; });
 }
 
-void TcpSocket::Connect() {
+void TcpSocket::EndConnection() {
   Release(true);
   ++connection_;
   inbound_.clear();
   inboundStart_ = 0;
   connectTimer_->stop();
+}
+
+void TcpSocket::Connect() {
+  EndConnection();
   state_ = kSockConnecting;
   if (RemoteHost.empty() || RemotePort < 1 || RemotePort > 65535) {
     Fail(kSockErrBadAddress, "No usable address to connect to");
@@ -525,11 +529,7 @@ void TcpSocket::LinkFailed(int error) {
 }
 
 void TcpSocket::Close() {
-  Release(true);
-  ++connection_;
-  inbound_.clear();
-  inboundStart_ = 0;
-  connectTimer_->stop();
+  EndConnection();
   state_ = kSockClosed;
 }
 

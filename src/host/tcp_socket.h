@@ -55,6 +55,9 @@ class TcpSocket final : public Socket {
   // Lets go of the connection: none of its events reach the program any
   // more. With linger, bytes it still has to send go out before it closes.
   void Release(bool linger);
+  // Release with linger, and the connection's received bytes and connect
+  // timer gone: what both Connect and Close begin with.
+  void EndConnection();
   void Fail(int number, std::string description);
   // Posts an event that happens only if the connection is still the one of
   // now when the loop runs it.
