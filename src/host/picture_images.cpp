@@ -12,17 +12,7 @@ bool Whole(const Picture& picture) {
          picture.Pixels.size() >= static_cast<std::size_t>(picture.Width) * picture.Height;
 }
 
-bool Opaque(const Picture& picture) {
-  return std::all_of(picture.Pixels.begin(), picture.Pixels.end(),
-                     [](std::uint32_t argb) { return (argb >> 24) == 0xFF; });
-}
-
-// Every pixel opaque or wholly transparent with no colour, as a GIF's are:
-// such pixels are premultiplied already.
-bool Premultiplied(const Picture& picture) {
-  return std::all_of(picture.Pixels.begin(), picture.Pixels.end(),
-                     [](std::uint32_t argb) { return (argb >> 24) == 0xFF || argb == 0; });
-}
+bool Opaque(const Picture& picture) { return picture.Pixels.AlphaUse() == PixelBuffer::Alpha::Opaque; }
 
 void Release(void* picture) { delete static_cast<PicturePtr*>(picture); }
 
@@ -79,8 +69,9 @@ const QImage& PictureImage(const PicturePtr& picture) {
   entry.Source = picture;
   entry.Shares = false;
   const Picture& p = *picture;
-  const bool opaque = Whole(p) && Opaque(p);
-  if (opaque || (Whole(p) && Premultiplied(p))) {
+  const PixelBuffer::Alpha use = Whole(p) ? p.Pixels.AlphaUse() : PixelBuffer::Alpha::Other;
+  const bool opaque = use == PixelBuffer::Alpha::Opaque;
+  if (opaque || use == PixelBuffer::Alpha::Premultiplied) {
     // The pixels are the layout of the format already: no copy is made.
     entry.Image = QImage(reinterpret_cast<const uchar*>(p.Pixels.data()), p.Width, p.Height, p.Width * 4,
                          opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied, Release,

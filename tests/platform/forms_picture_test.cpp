@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 
 #include "forms_test_pictures.h"
 #include "platform/forms/form.h"
@@ -132,6 +133,53 @@ TEST(FormsPersistentImage, PaintedPartsAreKeptInPixelsUntilClearedOrANewPicture)
   EXPECT_TRUE(form.PaintedImage().empty());
   form.Table.Picture = LoadPicture();
   EXPECT_TRUE(form.Table.PaintedImage().empty());
+}
+
+}  // namespace
+}  // namespace kelmar
+
+namespace kelmar {
+namespace {
+
+// How a picture's pixels use their alpha decides how it is drawn; for
+// decoded pixels it is worked out once, on the thread that decodes.
+TEST(FormsPictures, AlphaUseOfGivenDecodedAndChangedPixels) {
+  using Alpha = PixelBuffer::Alpha;
+  struct Case {
+    const char* Name;
+    PixelBuffer::Values Pixels;
+    Alpha Expected;
+  };
+  const Case cases[] = {
+      {"all opaque", {0xFF102030u, 0xFF000000u}, Alpha::Opaque},
+      {"none", {}, Alpha::Opaque},
+      {"opaque and wholly transparent", {0xFF102030u, 0x00000000u}, Alpha::Premultiplied},
+      {"transparent with a colour", {0xFF102030u, 0x00102030u}, Alpha::Other},
+      {"half transparent", {0x80102030u, 0xFF102030u}, Alpha::Other},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PixelBuffer given;
+    given = c.Pixels;
+    EXPECT_EQ(given.AlphaUse(), c.Expected);
+    EXPECT_EQ(PixelBuffer::AlphaUseOf(c.Pixels), c.Expected);
+    int decodes = 0;
+    PixelBuffer lazy([&] {
+      ++decodes;
+      return c.Pixels;
+    });
+    std::thread([&lazy] { lazy.Get(); }).join();
+    EXPECT_EQ(lazy.AlphaUse(), c.Expected);
+    EXPECT_EQ(decodes, 1);
+  }
+
+  // Pixels changed after their decoding are looked at as they are now.
+  PixelBuffer changed([] { return PixelBuffer::Values{0xFF102030u, 0xFF405060u}; });
+  EXPECT_EQ(changed.AlphaUse(), Alpha::Opaque);
+  changed[1] = 0x80405060u;
+  EXPECT_EQ(changed.AlphaUse(), Alpha::Other);
+  changed[1] = 0;
+  EXPECT_EQ(changed.AlphaUse(), Alpha::Premultiplied);
 }
 
 }  // namespace

@@ -40,12 +40,39 @@ class PixelBuffer {
   bool Decoded() const { return !lazy_ || lazy_->Done.load(std::memory_order_acquire); }
 
   const Values& Get() const {
-    if (!Decoded()) std::call_once(lazy_->Once, [this] {
+    if (!Decoded())
+      std::call_once(lazy_->Once, [this] {
         values_ = lazy_->Decode();
         lazy_->Decode = nullptr;
+        lazy_->Use = AlphaUseOf(values_);
         lazy_->Done.store(true, std::memory_order_release);
       });
     return values_;
+  }
+
+  // How the pixels use their alpha channel: every pixel opaque; each one
+  // opaque or wholly transparent with no colour (premultiplied already, as
+  // a GIF's are); or neither.
+  enum class Alpha : std::uint8_t { Opaque, Premultiplied, Other };
+  // Lazily decoded pixels are looked through once, with their decoding and
+  // on the thread that decodes them, so that the painter need not go over
+  // a large picture again; pixels given or changed are looked through at
+  // each call.
+  Alpha AlphaUse() const {
+    if (lazy_ && !lazy_->Changed) {
+      Get();
+      return lazy_->Use;
+    }
+    return AlphaUseOf(values_);
+  }
+  static Alpha AlphaUseOf(const Values& values) {
+    Alpha use = Alpha::Opaque;
+    for (std::uint32_t argb : values) {
+      if ((argb >> 24) == 0xFF) continue;
+      if (argb != 0) return Alpha::Other;
+      use = Alpha::Premultiplied;
+    }
+    return use;
   }
   operator const Values&() const { return Get(); }
 
@@ -75,10 +102,13 @@ class PixelBuffer {
     std::once_flag Once;
     Decoder Decode;
     std::atomic<bool> Done = false;
+    Alpha Use = Alpha::Opaque;  // of the decoded pixels, set before Done
+    bool Changed = false;       // the pixels were changed after decoding
   };
 
   Values& Own() {
     Get();
+    if (lazy_) lazy_->Changed = true;
     return values_;
   }
 
