@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 #include <unordered_set>
 
@@ -82,14 +83,18 @@ void PaintPictureBox(QPainter& painter, PictureBox& box, const QRect& rect) {
 void PaintListStandIn(QPainter& painter, const ListBox& list, const QRect& rect) {
   painter.fillRect(rect, ToQColor(list.BackColor));
   painter.setFont(CachedControlFont(list.FontName, list.FontSize, list.FontBold));
-  const int lineHeight = QFontMetrics(painter.font()).height();
-  int y = rect.top() + 1;
+  // As the list lays its lines out: each as high as a line of its text,
+  // rounded up to whole pixels, the text in whole pixels at its middle.
+  const QFontMetricsF metrics(painter.font());
+  const int lineHeight = qCeil(metrics.height());
+  const int textTop = (lineHeight - static_cast<int>(metrics.height())) / 2;
+  int y = rect.top();
   for (int i = std::max(0, list.TopIndex.Get()); i < list.ListCount() && y < rect.bottom(); ++i, y += lineHeight) {
     const QRect line(rect.left() + 1, y, rect.width() - 2, lineHeight);
     const bool selected = i == list.ListIndex;
     if (selected) painter.fillRect(line, QColor(0, 120, 215));
     painter.setPen(selected ? QColor(255, 255, 255) : ToQColor(list.ForeColor));
-    painter.drawText(line.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(line.adjusted(2, textTop, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                      QString::fromStdString(list.List(i)));
   }
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleHints>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -38,6 +39,12 @@ namespace {
 bool IsWidgetKind(ControlKind kind) {
   return kind == ControlKind::ListBox || kind == ControlKind::TextBox || kind == ControlKind::WebBrowser ||
          kind == ControlKind::CommandButton;
+}
+
+// The paint draws these as their new widgets look (a button's face is the
+// style's, so a button is made at once).
+bool DrawnAlikeBeforeMade(ControlKind kind) {
+  return kind == ControlKind::ListBox || kind == ControlKind::TextBox || kind == ControlKind::WebBrowser;
 }
 
 // United one by one: the rectangles of a region may overlap.
@@ -140,11 +147,30 @@ void FormWindow::SyncAll() {
   IndexShown();
   if (!changed.isEmpty()) update(changed);
 
+  SyncWidgets(WindowedControls());
+}
+
+std::vector<FormWindow::Placed> FormWindow::WindowedControls() const {
   std::vector<Placed> windowed;
   ForEachPlaced(*form_, [&](const PlacedControl& placed) {
     if (IsWidgetKind(placed.Item->Kind())) windowed.push_back({placed.Item, placed.Rect, placed.Visible});
   });
-  SyncWidgets(windowed);
+  return windowed;
+}
+
+void FormWindow::MakeWaitingWidgets() {
+  widgetsAtOnce_ = true;
+  if (!widgetsWaiting_ || !form_) return;
+  if (syncing_) {
+    // The sync under way may be past its widgets: they are made next.
+    QTimer::singleShot(0, this, &FormWindow::MakeWaitingWidgets);
+    return;
+  }
+  widgetsWaiting_ = false;
+  syncing_ = true;
+  Applying applying(*this);
+  SyncWidgets(WindowedControls());
+  syncing_ = false;
 }
 
 void FormWindow::IndexShown() {
@@ -262,6 +288,11 @@ void FormWindow::SyncWidgets(const std::vector<Placed>& windowed) {
     WidgetEntry& entry = widgets_[placed.Item];
     // A control made where a gone one of another kind was.
     if (entry.Widget && entry.Kind != placed.Item->Kind()) entry.Widget.reset();
+    if (!entry.Widget && !widgetsAtOnce_ && DrawnAlikeBeforeMade(placed.Item->Kind())) {
+      widgets_.erase(placed.Item);
+      widgetsWaiting_ = true;
+      continue;
+    }
     if (!entry.Widget) {
       entry.Kind = placed.Item->Kind();
       entry.Widget = MakeControlWidget(*placed.Item, *this, *this);
@@ -384,6 +415,7 @@ void FormWindow::ApplyTopMost() {
 }
 
 void FormWindow::FocusControl(Control* control) {
+  MakeWaitingWidgets();
   if (QWidget* widget = WidgetOf(control)) {
     widget->setFocus(Qt::OtherFocusReason);
   } else {
@@ -400,8 +432,14 @@ void FormWindow::BeginSystemMove() {
 
 void FormWindow::paintEvent(QPaintEvent* event) {
   if (!form_) return;
-  QPainter painter(this);
-  PaintForm(painter, *form_, event->rect(), false);
+  {
+    QPainter painter(this);
+    PaintForm(painter, *form_, event->rect(), widgetsWaiting_);
+  }
+  if (!widgetsAtOnce_) {
+    widgetsAtOnce_ = true;
+    if (widgetsWaiting_) QTimer::singleShot(0, this, &FormWindow::MakeWaitingWidgets);
+  }
 }
 
 void FormWindow::Press(Control* target, int button, int shift, QPointF pixel) {

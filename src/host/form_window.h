@@ -38,8 +38,12 @@ class FormWindow final : public QWidget, public ControlWidgetOwner {
   void HideForm();
   void FocusControl(Control* control);
   void BeginSystemMove();
-  // The widget of a list box, text box or web panel; nullptr for others.
+  // The widget of a list box, text box, button or web panel; nullptr for
+  // others, and for one still waiting for the window's first paint.
   QWidget* WidgetOf(const Control* control) const;
+  // Makes the widgets that wait for the first paint now: something needs
+  // one of them before it.
+  void MakeWaitingWidgets();
 
   bool Holds(const Control* control) const override;
   void InputDone() override;
@@ -77,6 +81,7 @@ class FormWindow final : public QWidget, public ControlWidgetOwner {
   void IndexShown();
   void SyncWindow();
   void ApplyState();
+  std::vector<Placed> WindowedControls() const;
   void SyncWidgets(const std::vector<Placed>& windowed);
   void PlaceWidget(const Placed& placed, WidgetEntry& entry);
   void Press(Control* target, int button, int shift, QPointF pixel);
@@ -102,6 +107,12 @@ class FormWindow final : public QWidget, public ControlWidgetOwner {
   };
   std::unordered_map<const Control*, WidgetEntry> widgets_;
   std::vector<QWidget*> widgetOrder_;
+  // Until the window's first paint, list boxes, text boxes and web panels
+  // get no widget yet: that paint draws them as their widgets look, and the
+  // widgets are made right after it, so that making them does not hold up
+  // the window's first appearance.
+  bool widgetsAtOnce_ = false;
+  bool widgetsWaiting_ = false;
 
   // The mouse is captured by the control pressed until every button is up.
   bool capturing_ = false;

@@ -142,6 +142,7 @@ void QtFormsHost::LoadPendingPages() {
   for (auto it = pendingPages_.begin(); it != pendingPages_.end();) {
     WebBrowser& browser = *it->first;
     FormWindow* window = browser.ParentForm() ? Find(*browser.ParentForm()) : nullptr;
+    if (window) window->MakeWaitingWidgets();  // the page needs its panel now
     QWidget* panel = window ? window->WidgetOf(&browser) : nullptr;
     if (!panel) {
       ++it;
@@ -171,7 +172,9 @@ QWidget* QtFormsHost::WindowOf(const Form& form) const { return Find(form); }
 QWidget* QtFormsHost::WidgetOf(const Control& control) const {
   const Form* form = control.ParentForm();
   FormWindow* window = form ? Find(*form) : nullptr;
-  return window ? window->WidgetOf(&control) : nullptr;
+  if (!window) return nullptr;
+  window->MakeWaitingWidgets();
+  return window->WidgetOf(&control);
 }
 
 }  // namespace kelmar

@@ -127,6 +127,15 @@ class QtFormsHostTest : public ::testing::Test {
     EXPECT_NE(window, nullptr);
     return *window;
   }
+  // On the screen, with the widgets made after its first paint painted too.
+  QWidget& Painted(const TableForm& form) {
+    QWidget& window = Window(form);
+    EXPECT_TRUE(WaitUntil(loop_, [&] {
+      return window.windowHandle()->isExposed() && !window.findChildren<QLineEdit*>().isEmpty();
+    }));
+    loop_.DoEvents();
+    return window;
+  }
   // Through the window's QWindow, as the window system's input arrives, so
   // that Qt picks the widget under the pointer.
   void SendMouse(const Form& form, QEvent::Type type, QPoint at, Qt::MouseButton button,
@@ -395,6 +404,41 @@ TEST_F(QtFormsHostTest, ListBoxShowsItsLinesAndTheUsersChoiceComesBack) {
   EXPECT_EQ(list->currentRow(), 0);
 }
 
+// The window's first paint draws the list and text boxes as their widgets
+// look, and the widgets are made right after it: nothing on the screen
+// changes when they come.
+TEST_F(QtFormsHostTest, TheFirstPaintDrawsTheBoxesAsTheWidgetsMadeRightAfterItDo) {
+  TableForm& form = forms_.Get<TableForm>();
+  form.log.AddItem("正在连接服务器...");
+  form.log.AddItem("second line");
+  form.chat.Text = "你好 hello";
+  form.Show();
+  host_.Sync();
+  QWidget& window = Window(form);
+  EXPECT_TRUE(window.findChildren<QLineEdit*>().isEmpty());
+  EXPECT_TRUE(window.findChildren<QListWidget*>().isEmpty());
+  const QImage first = window.grab().toImage();
+
+  ASSERT_TRUE(WaitUntil(loop_, [&] {
+    return window.findChildren<QLineEdit*>().size() == 1 && window.findChildren<QListWidget*>().size() == 1;
+  }));
+  // The caret is the focus's, which a paint before the widgets cannot show.
+  window.findChild<QLineEdit*>()->clearFocus();
+  loop_.DoEvents();
+  EXPECT_EQ(window.grab().toImage(), first);
+}
+
+// Before the first paint, a box that is asked for or given the focus gets
+// its widget at once.
+TEST_F(QtFormsHostTest, ABoxNeededBeforeTheFirstPaintGetsItsWidgetAtOnce) {
+  TableForm& form = ShowTable();
+  ASSERT_TRUE(form.chat.SetFocus());
+  auto edits = Window(form).findChildren<QLineEdit*>();
+  ASSERT_EQ(edits.size(), 1);
+  EXPECT_EQ(Window(form).focusWidget(), edits.front());
+  EXPECT_NE(host_.WidgetOf(form.log), nullptr);
+}
+
 TEST_F(QtFormsHostTest, HidingTheContainerHidesTheWidgetsInIt) {
   TableForm& form = ShowTable();
   QWidget* edit = host_.WidgetOf(form.chat);
@@ -431,9 +475,7 @@ struct PaintRecorder : QObject {
 
 TEST_F(QtFormsHostTest, ChangesShowOnceTheLoopIsIdleAndOnlyTheChangedPartIsPainted) {
   TableForm& form = ShowTable();
-  QWidget& window = Window(form);
-  ASSERT_TRUE(WaitUntil(loop_, [&] { return window.windowHandle()->isExposed(); }));
-  loop_.DoEvents();
+  QWidget& window = Painted(form);
   PaintRecorder recorder;
   window.installEventFilter(&recorder);
 
@@ -452,9 +494,7 @@ TEST_F(QtFormsHostTest, ChangesShowOnceTheLoopIsIdleAndOnlyTheChangedPartIsPaint
 // along, and a write of the values held paints nothing.
 TEST_F(QtFormsHostTest, ASyncPaintsOnlyWhatChangedSinceTheLastAndNothingAfterNoChange) {
   TableForm& form = ShowTable();
-  QWidget& window = Window(form);
-  ASSERT_TRUE(WaitUntil(loop_, [&] { return window.windowHandle()->isExposed(); }));
-  loop_.DoEvents();
+  QWidget& window = Painted(form);
   PaintRecorder recorder;
   window.installEventFilter(&recorder);
   struct Case {
