@@ -139,7 +139,7 @@ class CodeReader {
 // string is the previous code's string and one more pixel, and so it has
 // been written already at the place of that string: each string is copied
 // from there instead of being walked back along its prefixes.
-bool Decompress(GifFileType* gif, std::vector<std::uint8_t>& indices) {
+bool Decompress(GifFileType* gif, std::uint8_t* out, std::size_t total) {
   constexpr int kMaxCodes = 4096;
   constexpr int kMaxCodeBits = 12;
   struct Entry {
@@ -153,8 +153,6 @@ bool Decompress(GifFileType* gif, std::vector<std::uint8_t>& indices) {
   const int end = clear + 1;
   std::vector<Entry> table(kMaxCodes);
 
-  std::uint8_t* out = indices.data();
-  const std::size_t total = indices.size();
   std::size_t at = 0;
   int codeBits = minimumCodeSize + 1;
   int next = clear + 2;
@@ -210,25 +208,46 @@ PixelBuffer::Values ReadImage(GifFileType* gif, int transparent) {
   const ColorMapObject* colours = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
   if (colours == nullptr || colours->Colors == nullptr || colours->ColorCount <= 0) return {};
 
-  std::vector<std::uint8_t> indices(static_cast<std::size_t>(desc.Width) * desc.Height);
-  if (!Decompress(gif, indices)) return {};
-
-  std::uint32_t palette[256] = {};
+  std::uint32_t palette[256] = {};  // the transparent index stays 0
+  bool known[256] = {};             // an index past the colours is broken, unless transparent
   const int colourCount = std::min(colours->ColorCount, 256);
   for (int i = 0; i < colourCount; ++i) {
     const GifColorType& c = colours->Colors[i];
     palette[i] = 0xFF000000u | (static_cast<std::uint32_t>(c.Red) << 16) |
                  (static_cast<std::uint32_t>(c.Green) << 8) | c.Blue;
+    known[i] = true;
   }
+  if (transparent >= 0 && transparent < 256) {
+    palette[transparent] = 0;
+    known[transparent] = true;
+  }
+
+  const std::size_t count = static_cast<std::size_t>(desc.Width) * desc.Height;
   PixelBuffer::Values pixels(static_cast<std::size_t>(screenWidth) * screenHeight, 0);
+  if (desc.Width == screenWidth && desc.Height == screenHeight && !desc.Interlace) {
+    // An image that is the whole screen, row by row, is decompressed into
+    // the last quarter of its own pixels and widened from the front: pixel i
+    // takes bytes 4i to 4i+3, short of index i+1 at byte 3n+i+1, so no index
+    // is written over before it is read. This spares a second buffer as
+    // large as the image.
+    std::uint8_t* indices = reinterpret_cast<std::uint8_t*>(pixels.data()) + 3 * count;
+    if (!Decompress(gif, indices, count)) return {};
+    std::uint32_t* out = pixels.data();
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint8_t index = indices[i];
+      if (!known[index]) return {};
+      out[i] = palette[index];
+    }
+    return pixels;
+  }
+  std::vector<std::uint8_t> indices(count);
+  if (!Decompress(gif, indices.data(), count)) return {};
   const std::uint8_t* in = indices.data();
   for (int y : RowOrder(desc.Height, desc.Interlace)) {
     std::uint32_t* out = &pixels[static_cast<std::size_t>(desc.Top + y) * screenWidth + desc.Left];
     for (int x = 0; x < desc.Width; ++x, ++in) {
-      const int index = *in;
-      if (index == transparent) continue;
-      if (index >= colourCount) return {};
-      out[x] = palette[index];
+      if (!known[*in]) return {};
+      out[x] = palette[*in];
     }
   }
   return pixels;

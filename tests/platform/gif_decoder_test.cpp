@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/resource_data.h"
@@ -169,6 +170,35 @@ TEST(GifDecoder, RefusesEveryTruncationOfAnEmbeddedPicture) {
     }
   }
   FAIL() << "the card back is not embedded";
+}
+
+// An image that fills its screen is widened in the memory of its own
+// pixels; the same image in a screen one pixel wider takes the other way.
+// Both must give the same pixels, for every embedded picture.
+TEST(GifDecoder, AnImageFillingItsScreenDecodesAsTheSameImageInAWiderScreen) {
+  int checked = 0;
+  for (const EmbeddedResource& resource : EmbeddedResources()) {
+    if (std::string_view(resource.Type) != "GIF") continue;
+    std::vector<std::uint8_t> gif(resource.Data, resource.Data + resource.Size);
+    PicturePtr filling = DecodeGif(gif);
+    ASSERT_NE(filling, nullptr) << "resource " << resource.Id;
+    const int width = gif[6] | (gif[7] << 8);
+    ASSERT_EQ(width, filling->Width);
+    gif[6] = static_cast<std::uint8_t>((width + 1) & 0xFF);
+    gif[7] = static_cast<std::uint8_t>((width + 1) >> 8);
+    PicturePtr wider = DecodeGif(gif);
+    ASSERT_NE(wider, nullptr) << "resource " << resource.Id;
+    ASSERT_EQ(wider->Width, width + 1);
+    for (int y = 0; y < filling->Height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        ASSERT_EQ(wider->At(x, y), filling->At(x, y))
+            << "resource " << resource.Id << " at " << x << "," << y;
+      }
+      ASSERT_EQ(wider->At(width, y), 0u);
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 // A decoded picture: what an image, picture box or form shows.
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -66,13 +67,25 @@ class PixelBuffer {
     return AlphaUseOf(values_);
   }
   static Alpha AlphaUseOf(const Values& values) {
-    Alpha use = Alpha::Opaque;
-    for (std::uint32_t argb : values) {
-      if ((argb >> 24) == 0xFF) continue;
-      if (argb != 0) return Alpha::Other;
-      use = Alpha::Premultiplied;
+    // Block by block without a branch per pixel, which the compiler turns
+    // into wide instructions: a large picture is looked through in a
+    // fraction of the time.
+    constexpr std::size_t kBlock = 4096;
+    std::uint32_t notOpaque = 0;
+    for (std::size_t start = 0; start < values.size(); start += kBlock) {
+      const std::size_t end = std::min(values.size(), start + kBlock);
+      std::uint32_t blockNotOpaque = 0;
+      std::uint32_t other = 0;
+      for (std::size_t i = start; i < end; ++i) {
+        const std::uint32_t argb = values[i];
+        const std::uint32_t partly = (argb >> 24) ^ 0xFFu;  // not 0 unless opaque
+        blockNotOpaque |= partly;
+        other |= static_cast<std::uint32_t>(partly != 0) & static_cast<std::uint32_t>(argb != 0);
+      }
+      if (other != 0) return Alpha::Other;
+      notOpaque |= blockNotOpaque;
     }
-    return use;
+    return notOpaque != 0 ? Alpha::Premultiplied : Alpha::Opaque;
   }
   operator const Values&() const { return Get(); }
 
