@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -111,15 +112,23 @@ long FileRegistry::Load(RegistryStore& store) const {
   return kErrorSuccess;
 }
 
-long FileRegistry::Save(const RegistryStore& store) const {
+long FileRegistry::Writable(bool& existed, unsigned& mode) const {
   const std::size_t slash = path_.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "" : path_.substr(0, slash == 0 ? 1 : slash);
   if (const int error = MakeFolders(folder); error != 0) return ErrorOf(error);
   struct stat old {};
-  const bool existed = stat(path_.c_str(), &old) == 0;
+  existed = stat(path_.c_str(), &old) == 0;
+  mode = existed ? static_cast<unsigned>(old.st_mode & 07777) : 0;
   // A file the user made read-only stays as it is; a rename would replace
   // it all the same. No write bit at all counts even for the superuser.
   if (existed && ((old.st_mode & 0222) == 0 || access(path_.c_str(), W_OK) != 0)) return kErrorAccessDenied;
+  return kErrorSuccess;
+}
+
+long FileRegistry::Save(const RegistryStore& store) const {
+  bool existed = false;
+  unsigned mode = 0;
+  if (const long result = Writable(existed, mode); result != kErrorSuccess) return result;
 
   RemoveStaleTempFiles(path_);
   const std::string temp = WriterTempFile(path_);
@@ -127,8 +136,8 @@ long FileRegistry::Save(const RegistryStore& store) const {
   const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return ErrorOf(errno);
   // The new file keeps the mode the user gave the old one.
-  const bool written =
-      (!existed || fchmod(fd, old.st_mode & 07777) == 0) && WriteAll(fd, store.Format()) && fsync(fd) == 0;
+  const bool written = (!existed || fchmod(fd, static_cast<mode_t>(mode)) == 0) &&
+                       WriteAll(fd, store.Format()) && fsync(fd) == 0;
   const int writeError = errno;
   if (close(fd) != 0 || !written) {
     const int error = written ? errno : writeError;
@@ -164,6 +173,18 @@ long FileRegistry::RegSetValueExA(HKey key, std::string_view valueName, std::uin
   if (open == open_.end()) return kErrorInvalidHandle;
   RegistryStore store;
   if (const long result = Load(store); result != kErrorSuccess) return result;
+  // The value as it is already: the file would come out the same, so it is
+  // not written again (a write to a file that may not be written still
+  // fails, as it would have).
+  if (store.FindKey(open->second)) {
+    const RegistryValue* held = store.FindValue(open->second, valueName);
+    if (held && held->Type == type &&
+        std::equal(held->Data.begin(), held->Data.end(), data.begin(), data.end())) {
+      bool existed = false;
+      unsigned mode = 0;
+      return Writable(existed, mode);
+    }
+  }
   // Someone else removed the key from the file since it was opened.
   if (!store.SetValue(open->second, valueName, type, data)) return kErrorKeyDeleted;
   return Save(store);

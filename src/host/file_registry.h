@@ -1,12 +1,10 @@
 #pragma once
 // The registry kept in one file. Every change reads the file afresh, makes
 // the change and writes the whole file anew beside it, then puts it in the
-// old one's place: a reader sees the file before or after the change,
-// never half of it. The new file keeps the old one's mode, and the
-// temporary files that stopped writers left beside it are removed. A file
-// that is missing is an empty registry; one that cannot be read or is not a
-// registry file is refused, never overwritten, and so is one without write
-// permission.
+// old one's place (a value written as it is already leaves the file alone): a reader sees the file before or
+// after the change, never half of it. The new file keeps the old one's mode, and the temporary files that
+// stopped writers left beside it are removed. A file that is missing is an empty registry; one that cannot be
+// read or is not a registry file is refused, never overwritten, and so is one without write permission.
 #include <map>
 #include <string>
 
@@ -37,6 +35,9 @@ class FileRegistry final : public Registry {
  private:
   long Load(RegistryStore& store) const;
   long Save(const RegistryStore& store) const;
+  // Whether Save may replace the file: kErrorSuccess, or why not; existed
+  // and mode tell of the file there now.
+  long Writable(bool& existed, unsigned& mode) const;
 
   std::string path_;
   std::map<HKey, RegistryPath> open_;

@@ -126,9 +126,12 @@ TEST_F(FileRegistryTest, AFileWithoutWritePermissionIsRefusedAndLeftAsItWas) {
     FileRegistry registry(file.string());
     HKey key = 0;
     ASSERT_EQ(registry.RegCreateKeyA(kHKeyLocalMachine, "SOFTWARE", key), kErrorSuccess);
+    ASSERT_EQ(registry.RegSetValueExA(key, "held", kRegSz, Bytes("1")), kErrorSuccess);
     const std::string before = ReadAll(file);
     ASSERT_EQ(chmod(file.c_str(), mode), 0);
     EXPECT_EQ(registry.RegSetValueExA(key, "exec", kRegSz, Bytes("1")), kErrorAccessDenied);
+    // Also a value written as it is already.
+    EXPECT_EQ(registry.RegSetValueExA(key, "held", kRegSz, Bytes("1")), kErrorAccessDenied);
     HKey other = 0;
     EXPECT_EQ(registry.RegCreateKeyA(kHKeyLocalMachine, "SOFTWARE\\Other", other), kErrorAccessDenied);
     EXPECT_EQ(ModeOf(file), mode);
@@ -136,6 +139,45 @@ TEST_F(FileRegistryTest, AFileWithoutWritePermissionIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(ReadAll(file), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
         << "a temporary file was left";
+  }
+}
+
+// A value written as the file holds it already leaves the file alone;
+// any other type or data, or another value, replaces it.
+TEST_F(FileRegistryTest, AValueWrittenAsItIsAlreadyLeavesTheFileAlone) {
+  FileRegistry registry(file.string());
+  HKey key = 0;
+  ASSERT_EQ(registry.RegCreateKeyA(kHKeyLocalMachine, "SOFTWARE\\Oberquill", key), kErrorSuccess);
+  ASSERT_EQ(registry.RegSetValueExA(key, "exec", kRegSz, Bytes("a")), kErrorSuccess);
+  struct Case {
+    const char* what;
+    std::string name;
+    std::uint32_t type;
+    std::string data;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"the same", "exec", kRegSz, "a", false},
+      {"the same under another case of its name", "EXEC", kRegSz, "a", false},
+      {"other data", "exec", kRegSz, "b", true},
+      {"longer data", "exec", kRegSz, "bb", true},
+      {"another type", "exec", 3, "bb", true},
+      {"another value", "path", 3, "bb", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    EXPECT_EQ(registry.RegSetValueExA(key, c.name, c.type, Bytes(c.data)), kErrorSuccess);
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino != before.st_ino, c.replaced);
+    const std::optional<RegistryStore> store = RegistryStore::Parse(ReadAll(file));
+    ASSERT_TRUE(store.has_value());
+    const RegistryValue* value = store->FindValue({"HKEY_LOCAL_MACHINE", "SOFTWARE", "Oberquill"}, c.name);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->Type, c.type);
+    EXPECT_EQ(std::string(value->Data.begin(), value->Data.end()), c.data);
   }
 }
 
