@@ -38,7 +38,7 @@ TEST(QtMessageBoxTest, ShowsTheTextAsItIsWithOnePlainOkButtonThatEndsIt) {
     box->findChild<QPushButton*>()->click();
   });
   QtMessageBox msgBox;
-  // Text from elsewhere (a server, a proxy) is shown, never read as markup.
+  // Text that looks like markup is shown as it is.
   const int answer = msgBox.Show("<b>连接</b> 已断开 <a href=\"x\">x</a>", "提示", kMbOkOnly);
 
   EXPECT_EQ(answer, kIdOk);
