@@ -1,5 +1,6 @@
 #include "host/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -171,6 +172,10 @@ void FormWindow::MakeWaitingWidgets() {
   Applying applying(*this);
   SyncWidgets(WindowedControls());
   syncing_ = false;
+  // Activated before its widgets came, the window has the focus nowhere:
+  // it goes where activation would have put it, to the first widget that
+  // takes it.
+  if (isActiveWindow() && !QApplication::focusWidget()) QWidget::focusNextPrevChild(true);
 }
 
 void FormWindow::IndexShown() {

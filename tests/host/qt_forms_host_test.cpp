@@ -428,6 +428,18 @@ TEST_F(QtFormsHostTest, TheFirstPaintDrawsTheBoxesAsTheWidgetsMadeRightAfterItDo
   EXPECT_EQ(window.grab().toImage(), first);
 }
 
+// The window is active before or after its widgets come: either way the
+// first of them that takes the focus has it, as activation gives it.
+TEST_F(QtFormsHostTest, TheWidgetsMadeAfterTheFirstPaintGetTheFocusAsActivationGivesIt) {
+  TableForm& form = ShowTable();
+  QWidget& window = Painted(form);
+  ASSERT_TRUE(WaitUntil(loop_, [&] { return window.isActiveWindow(); }));
+  loop_.DoEvents();
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused, host_.WidgetOf(form.chat));
+}
+
 // Before the first paint, a box that is asked for or given the focus gets
 // its widget at once.
 TEST_F(QtFormsHostTest, ABoxNeededBeforeTheFirstPaintGetsItsWidgetAtOnce) {
