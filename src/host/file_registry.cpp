@@ -176,14 +176,12 @@ long FileRegistry::RegSetValueExA(HKey key, std::string_view valueName, std::uin
   // The value as it is already: the file would come out the same, so it is
   // not written again (a write to a file that may not be written still
   // fails, as it would have).
-  if (store.FindKey(open->second)) {
-    const RegistryValue* held = store.FindValue(open->second, valueName);
-    if (held && held->Type == type &&
-        std::equal(held->Data.begin(), held->Data.end(), data.begin(), data.end())) {
-      bool existed = false;
-      unsigned mode = 0;
-      return Writable(existed, mode);
-    }
+  const RegistryValue* held = store.FindValue(open->second, valueName);
+  if (held && held->Type == type &&
+      std::equal(held->Data.begin(), held->Data.end(), data.begin(), data.end())) {
+    bool existed = false;
+    unsigned mode = 0;
+    return Writable(existed, mode);
   }
   // Someone else removed the key from the file since it was opened.
   if (!store.SetValue(open->second, valueName, type, data)) return kErrorKeyDeleted;
