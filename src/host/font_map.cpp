@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "host/font_configuration.h"
 #include "host/pixel_rounding.h"
 
 namespace kelmar {
@@ -30,6 +31,7 @@ QString FontFamilyFor(std::string_view name) {
 }
 
 QFont ControlFont(std::string_view name, double points, bool bold) {
+  WaitForFontConfiguration();  // the first text comes after the font configuration
   QFont font;
   // The CJK font stays behind a Latin name, so Chinese text never falls to
   // whatever the system picks.

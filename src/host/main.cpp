@@ -8,6 +8,7 @@
 #include "host/disk_files.h"
 #include "host/display_platform.h"
 #include "host/file_instance_lock.h"
+#include "host/font_configuration.h"
 #include "host/host_signals.h"
 #include "host/local_window_system.h"
 #include "host/module_sound_device.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
   kelmar::WindowSystemStart windowSystem("kelmar");
   QApplication app(qtArgc, argv);
   windowSystem.Started();
+  // Qt and the lines above are done with the environment, which the
+  // reader's fontconfig reads.
+  const kelmar::FontConfigurationReading fonts;
   kelmar::InstallHostSignalHandling();
 
   kelmar::QtEventLoop loop;

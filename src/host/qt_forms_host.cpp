@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "host/font_configuration.h"
 #include "host/form_painter.h"
 #include "host/form_window.h"
 #include "host/web_panel.h"
@@ -22,13 +23,15 @@ namespace kelmar {
 
 namespace {
 
-// Qt reads the font configuration and lists the fonts at the first text it
-// measures or draws, and starts its painting threads at the first picture
-// it blends through a clip of many rectangles (a window's surface around its
-// child widgets). The first host does both on a thread of its own, while the
-// forms are built, rather than on the way to the first paint. The font
-// database and painting on images may be used from any thread.
+// Qt lists the fonts at the first text it measures or draws (once the font
+// configuration is read, see font_configuration.h), and starts its painting
+// threads at the first picture it blends through a clip of many rectangles
+// (a window's surface around its child widgets). The first host does both
+// on a thread of its own, while the forms are built, rather than on the way
+// to the first paint. The font database and painting on images may be used
+// from any thread.
 void WarmUpQt() {
+  WaitForFontConfiguration();
   QFontDatabase::families();
   // Enough lines, and a clip in two parts, for Qt to share the blend out.
   constexpr int kLines = 1024;

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 #include <cstdio>
 
+#include "host/font_configuration.h"
 #include "host/program_folder.h"
 #include "host/web_page_module.h"
 #include "platform/forms/raise.h"
@@ -32,7 +33,9 @@ const KelmarWebPageModule* WebPageModule() {
   tried = true;
   const std::string folder = ProgramFolder();
   if (!folder.starts_with('/')) return nullptr;
-  // The engine's sandbox refuses to run as root; only then is it switched off.
+  // The engine's sandbox refuses to run as root; only then is it switched off
+  // (once the font configuration, which reads the environment, is read).
+  WaitForFontConfiguration();
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   const std::string path = folder == "/" ? folder + kWebPageModuleFile : folder + "/" + kWebPageModuleFile;
   void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
