@@ -3,7 +3,6 @@
 
 #include "host/display_platform.h"
 #include "host/file_registry.h"
-#include "host/font_configuration.h"
 #include "host/process_environment.h"
 #include "host/program_folder.h"
 #include "host/qt_event_loop.h"
@@ -16,7 +15,6 @@ int main(int argc, char** argv) {
   kelmar::WindowSystemStart windowSystem("Vostrelsetup");
   QApplication app(argc, argv);
   windowSystem.Started();
-  const kelmar::FontConfigurationReading fonts;  // Qt is done with the environment
 
   kelmar::QtEventLoop loop;
   kelmar::QtMessageBox msgBox;
