@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <limits>
 #include <thread>
 #include <utility>
@@ -138,8 +137,6 @@ void QtEventLoop::Sleep(std::uint32_t ms) { std::this_thread::sleep_for(std::chr
 void QtEventLoop::End(int code) {
   // At once, as the classic statement does: no teardown of windows, sockets
   // or plug-ins that could hang or crash on the way out.
-  std::cout.flush();
-  std::cerr.flush();
   std::fflush(nullptr);
   std::_Exit(code);
 }
