@@ -1,12 +1,12 @@
 #pragma once
 // Reading the system's font configuration (fontconfig's start: its files
 // parsed, its caches opened) takes milliseconds, and Qt does it at the first
-// text it measures. A program starts the reading on a thread of its own once
-// its application object exists, on another processor than its own, so that
-// it is done by the time the first window measures its text; whoever uses
-// fonts first waits for it rather than read the configuration a second time
-// beside it. fontconfig reads the environment while it reads: nothing may
-// change the environment until the reading is waited for.
+// text it measures. A program starts the reading on a thread of its own, on
+// another processor than its own, as early as it can, so that it is done by
+// the time the first window measures its text; whoever uses fonts first
+// waits for it rather than read the configuration a second time beside it.
+// fontconfig reads the environment while it reads: nothing may change the
+// environment from the start of the reading until it is waited for.
 namespace kelmar {
 
 // Starts the reading once per process; another call does nothing, nor does

@@ -48,11 +48,14 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   kelmar::PrepareWebPanels();
   kelmar::WindowSystemStart windowSystem("kelmar");
+  // The font configuration is read beside Qt's start. fontconfig reads the
+  // environment as it goes, which the lines above have set and Qt's start
+  // leaves as it is, but for an X startup notice's DESKTOP_STARTUP_ID, which
+  // Qt's X connection takes out: with one, the reading waits for Qt.
+  if (!qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID")) kelmar::StartReadingFontConfiguration();
   QApplication app(qtArgc, argv);
   windowSystem.Started();
-  // Qt and the lines above are done with the environment, which the
-  // reader's fontconfig reads.
-  const kelmar::FontConfigurationReading fonts;
+  const kelmar::FontConfigurationReading fonts;  // started here if not above, waited for on the way out
   kelmar::InstallHostSignalHandling();
 
   kelmar::QtEventLoop loop;
