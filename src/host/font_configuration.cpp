@@ -13,9 +13,8 @@ namespace {
 
 std::mutex gMutex;
 pthread_t gReader;
-bool gStarted = false;  // under gMutex: a reader was started
-bool gJoined = false;   // under gMutex: and has been waited for
-std::atomic<bool> gDone = false;
+bool gStarted = false;            // under gMutex: a reader was started
+std::atomic<bool> gDone = false;  // set under gMutex: nothing is left to wait for
 
 void* Read(void*) {
   FcInit();
@@ -61,10 +60,8 @@ void StartReadingFontConfiguration() {
 void WaitForFontConfiguration() {
   if (gDone.load(std::memory_order_acquire)) return;
   std::lock_guard<std::mutex> lock(gMutex);
-  if (gStarted && !gJoined) {
-    pthread_join(gReader, nullptr);
-    gJoined = true;
-  }
+  if (gDone.load()) return;
+  if (gStarted) pthread_join(gReader, nullptr);
   gDone.store(true, std::memory_order_release);
 }
 
